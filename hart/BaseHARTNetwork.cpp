@@ -5,11 +5,13 @@
 #include "hart/HARTFrameCompletion.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
+#include "platform/ComPort.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
 #include "transport/ComEngine.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -150,10 +152,88 @@ void TBaseHARTNetwork::AfterConstruction()
     FPollingMaxTimeTimer->OnTimer = [this] { PollingMaxTimerTick(); };
     FRecordingIDLECheckerTimer = CreateNetworkTimer(QStringLiteral("FRecordingIDLECheckerTimer"));
     FRecordingIDLECheckerTimer->OnTimer = [this] { RecordingIDLECheckerTick(); };
+    FPortLife = std::make_unique<TPortLife>(PortLifeHooks());
+}
+
+TPortLife::THooks TBaseHARTNetwork::PortLifeHooks()
+{
+    TPortLife::THooks hooks;
+    hooks.PortPresent = [this] { return PortDevicePresent(); };
+    hooks.HasDevices = [this] { return GetDeviceCount() > 0; };
+    hooks.PollingRuns = [this] { return GetPollingStateIsProgress(); };
+    hooks.RecordingHeld = [this] { return FRecordingProgress && FRecordingLinkLost; };
+    hooks.NetworkFree = [this] { return FSystemStatus == sys_stat_IDLE && !FIdentityDone; };
+    hooks.PortOpen = [this] { return FComEngine && FComEngine->Connected(); };
+    hooks.Open = [this] {
+        if (!FComEngine)
+            return false;
+        FComEngine->Open(true);
+        return FComEngine && FComEngine->Connected();
+    };
+    hooks.Close = [this] {
+        if (!FComEngine)
+            return;
+        // A send from a window still open after a loss is refused as to the lost port, naming it, not as to a port
+        // merely closed.
+        if (FPortLife && FPortLife->OutOfReach() && FPortLife->State() != TPortLifeState::NotConfirmed)
+            FComEngine->MarkPortLost();
+        FComEngine->Close();
+    };
+    hooks.EndWork = [this] { TerminatedInProgressProcess(); };
+    hooks.AskDevices = [this] {
+        FDevicesNotConfirmed.clear();
+        const std::weak_ptr<char> life = FIdentityLife;
+        CheckDevicesIdentity([this, life](const std::vector<Byte>& Unconfirmed, bool CutShort) {
+            if (life.expired() || !FPortLife)
+                return;
+            FDevicesNotConfirmed = Unconfirmed;
+            // Cut short: the port went (its loss is told on its own way) or the asking could not start.
+            if (CutShort)
+                FPortLife->Handle(PortDevicePresent() ? TPortLifeEvent::CheckCancelled : TPortLifeEvent::PortGone);
+            else
+                FPortLife->Handle(Unconfirmed.empty() ? TPortLifeEvent::DevicesAnswered
+                                                      : TPortLifeEvent::DevicesDidNotAnswer);
+        });
+    };
+    hooks.CancelAsking = [this] {
+        if (FIdentityDone)
+            AbandonIdentityCheck(false);
+    };
+    hooks.ResumeRecording = [this] { ResumeRecordingAfterLinkLoss(); };
+    hooks.Log = [this](const QString& Text) { AddLog(QStringLiteral("SYS"), Text); };
+    return hooks;
+}
+
+bool TBaseHARTNetwork::PortDevicePresent() const
+{
+    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
+    // ("ttyUSB0"), which no file of the working folder stands for. What a Bluetooth LE link needs is found only by
+    // trying.
+    return FComEngine
+           && (FComEngine->ComMode() != tComM_SerialPort
+               || QFileInfo::exists(TCustomComPort::DevicePathFor(FComEngine->Port())));
+}
+
+void TBaseHARTNetwork::ResetPortLifeHooks()
+{
+    if (FPortLife)
+        FPortLife->Hooks() = PortLifeHooks();
+}
+
+bool TBaseHARTNetwork::ReopenPortForWindow()
+{
+    if (!FComEngine)
+        return false;
+    // Only a port lost under the network opens again for a window: one the user closed stays closed.
+    if (!FComEngine->Connected() && FPortLife && FPortLife->OutOfReach())
+        FPortLife->Handle(TPortLifeEvent::WindowNeedsPort);
+    return FComEngine && FComEngine->Connected();
 }
 
 void TBaseHARTNetwork::BeforeDestruction()
 {
+    // The port's life goes first: nothing of the network's end reaches it.
+    FPortLife.reset();
     // Whoever waits for an identity check hears its end, also from a network that goes.
     if (FIdentityDone)
         AbandonIdentityCheck(true);

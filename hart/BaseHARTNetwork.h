@@ -21,6 +21,7 @@
 #include "hart/HARTNetworkDeviceObject.h"
 #include "hart/HARTPollingList.h"
 #include "hart/HARTProtocolTypes.h"
+#include "hart/PortLife.h"
 #include "platform/Application.h"
 #include "transport/ComLog.h"
 
@@ -485,6 +486,8 @@ public:
     // stopped.
     bool RecordingLinkLost() const { return FRecordingLinkLost; }
     void ResumeRecordingAfterLinkLoss();
+    // Holds the recording until the port and its devices are back (a recording started while they are asked).
+    void HoldRecordingForLostLink();
 
     // After a lost port is open again, asks each device found before by its unique (long) address for its
     // identity (command 0). Only the device itself answers its long address: another device under the port's
@@ -495,6 +498,23 @@ public:
     using TIdentityCheckEnd = std::function<void(const std::vector<Byte>& Unconfirmed, bool CutShort)>;
     void CheckDevicesIdentity(TIdentityCheckEnd Done);
     bool IdentityCheckRuns() const { return bool(FIdentityDone); }
+    // The devices the port life's last asking found not answering as themselves, by index.
+    const std::vector<Byte>& DevicesNotConfirmed() const { return FDevicesNotConfirmed; }
+    // The device the asking waits for (its index) and how many it asks; -1 while none is asked.
+    Integer IdentityCheckIndex() const { return FIdentityDone ? FIdentityIndex : -1; }
+
+    // ---- the port's life
+    // The one owner of the port's life: every open, close, loss and return goes through it, and the work that
+    // holds and goes on with it. Its hooks are the engine's; whoever shows the network adds the polling start and
+    // whether a window holds the network, and listens to its changes.
+    TPortLife* PortLife() const { return FPortLife.get(); }
+    // A device window's read or send while the port is not open: the port opens through the port's life (after a
+    // loss only when its device is back); true when it is open now.
+    bool ReopenPortForWindow();
+    // The port life's hooks back to the engine's own (whoever added to them lets go).
+    void ResetPortLifeHooks();
+    // The port's device file is there (always true for a link that is not a serial port).
+    bool PortDevicePresent() const;
 
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
@@ -544,9 +564,6 @@ public:
     TNDeviceChangedEventPrgWF OnDeviceChangedPrgCalWF;
     TNDeviceChangedEventPrgWF OnDeviceErrorPrgCalWF;
     TDeviceSimpleCMDStartEvent OnOneDeviceCMDStart;
-    // Asked before a single-device batch starts while the transport's port is not open after a loss: whoever
-    // holds the port opens it again (the modem may be back) and answers whether it is open now.
-    std::function<bool()> OnReopenLostPort;
     // Told when a device's trend window was shown, hidden, minimised or freed, also by the window's own close
     // button: whoever shows whether a trend window is open follows it.
     std::function<void(Integer DevID)> OnTrendWindowShownOrHidden;
@@ -555,6 +572,8 @@ public:
     std::function<void()> OnPortLostPrgCalWF;
     // Told when the lost port is there again (not yet opened): the window no longer says that it is lost.
     std::function<void()> OnPortBackPrgCalWF;
+    // The identity check asks the device at Index (of Count) now.
+    std::function<void(Integer Index, Integer Count)> OnIdentityCheckProgress;
     TDeviceSimpleCMDProgressEvent OnOneDeviceCMDProgress;
     TDeviceSimpleCMDCancelEvent OnOneDeviceCMDCancel;
     TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;
@@ -787,7 +806,6 @@ protected:
     void RecordingComError(const QString& ErrorStr, TComErrorKind Kind);
     void RecordingSendError(const QString& ErrorStr, TComErrorKind Kind);
     // The port is gone: the request out is given up and the recording held (RecordingLinkLost).
-    void HoldRecordingForLostLink();
     void RecordingNextStep();
     void RecordingNextGroupStep();
     // One step on (past the end: back to 0, the first cycle complete).
@@ -852,7 +870,10 @@ protected:
     bool FSendParamsCancelRequest = false;
     THARTNetworkAskUser FAskUser;
     TTransportUse FTransportUse = ntu_Idle;
+    TPortLife::THooks PortLifeHooks();
     TIdentityCheckEnd FIdentityDone;
+    std::vector<Byte> FDevicesNotConfirmed;
+    std::unique_ptr<TPortLife> FPortLife;
     Integer FIdentityIndex = -1;
     Integer FIdentityResends = 0;
     std::vector<Byte> FIdentityUnconfirmed;

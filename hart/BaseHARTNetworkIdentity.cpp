@@ -49,6 +49,13 @@ void TBaseHARTNetwork::IdentityNext()
             continue;
         }
         FIdentityResends = 0;
+        if (OnIdentityCheckProgress) {
+            const std::function<void(Integer, Integer)> tell = OnIdentityCheckProgress;
+            const std::weak_ptr<char> life = FIdentityLife;
+            tell(FIdentityIndex, GetDeviceCount());
+            if (life.expired() || !FIdentityDone)
+                return;
+        }
         BindTransport(ntu_Identity, 1);
         if (FComEngine)
             FComEngine->ClearReSendLastFrameNum();

@@ -583,6 +583,11 @@ void TBaseHARTNetwork::HoldRecordingForLostLink()
                + RecordingDeviceText());
     RecordingProgress(rec_stat_LinkLost, 0);
     Raise(OnRecordingLinkLost, this, true);
+    // A recording's request refused for want of a port, before anyone else saw the port go: the port's life hears
+    // of it, so that the recording goes on once the port and its devices are back.
+    if (FPortLife && FComEngine && !FComEngine->Connected()
+        && (FPortLife->State() == TPortLifeState::Open || FPortLife->State() == TPortLifeState::Confirming))
+        FPortLife->Handle(TPortLifeEvent::PortGone);
 }
 
 void TBaseHARTNetwork::ResumeRecordingAfterLinkLoss()

@@ -34,10 +34,8 @@ QString ErrorText(THART_Generic* Driver)
 void TBaseHARTNetwork::StartSingleBatchCommandList(Byte index, TSystemStatus sys_status)
 {
     // A window that outlived a lost port asks again: the link may be back, and the batch need not be refused.
-    if (FComEngine && !FComEngine->Connected() && OnReopenLostPort && FSystemStatus == sys_stat_IDLE) {
-        const std::function<bool()> reopen = OnReopenLostPort;
-        reopen();
-    }
+    if (FComEngine && !FComEngine->Connected() && FSystemStatus == sys_stat_IDLE)
+        ReopenPortForWindow();
     SuspendRecording(true);
     // The batch the caller has just prepared may be on the device of the auto-repeat mode: it stays.
     EndAutoRepeatMode(index != FAutoRepeatTimerDevIndex);

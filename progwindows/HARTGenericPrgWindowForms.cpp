@@ -1495,13 +1495,10 @@ bool THARTGenericPrgWForm::PortLostForTheWrite()
     if (!com || com->Connected() || !com->KnownLost())
         return false;
     // The modem may be back: the port opens again, as the write itself would open it.
-    if (network->OnReopenLostPort) {
-        const std::function<bool()> reopen = network->OnReopenLostPort;
-        const QPointer<THARTGenericPrgWForm> alive(this);
-        reopen();
-        if (!alive)
-            return false;
-    }
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    network->ReopenPortForWindow();
+    if (!alive)
+        return false;
     return !com->Connected();
 }
 

@@ -164,7 +164,7 @@ TNodeListForm::~TNodeListForm()
     if (FHartNetwork) {
         FHartNetwork->SetComEngine(nullptr);
         UnbindNetworkEvents();
-        FHartNetwork->OnReopenLostPort = nullptr;
+        UnbindPortLife();
         FHartNetwork->OnTrendWindowShownOrHidden = nullptr;
         FHartNetwork->OnDetectCancelByUserEnabled = nullptr;
         if (FPollingLink)
@@ -481,15 +481,13 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
     if (FHartNetwork && FPollingLink)
         FHartNetwork->UnRegisterLink(FPollingLink);
     if (FHartNetwork) {
-        FHartNetwork->OnReopenLostPort = nullptr;
+        UnbindPortLife();
         FHartNetwork->OnTrendWindowShownOrHidden = nullptr;
     }
     FHartNetwork = Value;
     if (!FHartNetwork)
         return;
-    // The windows of the devices (which hold the network's events while they are open) find the port that the
-    // network lost opened again through this window, which holds the port.
-    FHartNetwork->OnReopenLostPort = [this] { return ReopenLostPort(); };
+    BindPortLife();
     // A trend window is told gone while it is being freed: the marks are set once it is.
     FHartNetwork->OnTrendWindowShownOrHidden = [this](Integer) {
         QMetaObject::invokeMethod(this, [this] { TrendWindowShownOrHidden(); }, Qt::QueuedConnection);
@@ -1201,60 +1199,31 @@ void TNodeListForm::ConnectingEnd(bool Connected)
         FActions.Connect->setEnabled(false);
         FActions.Disconnect->setEnabled(true);
     }
-    if (Connected)
-        FPortLostUnderNetwork = false;
     FPortOpeningForm->hide();
-    setEnabled(true);
+    // The asking of the devices that follows an open keeps the window as it is until it ends.
+    if (!ConfirmingDevices())
+        setEnabled(true);
     FDeviceListView->setFocus();
-    // A recording held while the port was gone reads again, once its device has answered as itself.
-    if (Connected && FHartNetwork && FHartNetwork->RecordingLinkLost() && !FDevicesToConfirm)
-        FHartNetwork->ResumeRecordingAfterLinkLoss();
 }
 
 void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
 {
-    // The port vanished. A second report of the same loss (the transport may see it once per pending
-    // exchange, and ending an exchange on the dead port reports it again while this one is taken in) must not
-    // bring a second box: the window is already in the modem-error state, or entering it.
-    if (ErrorCode != -1 || FFormDisabledAtModemError || FTakingInPortLoss)
+    // The port vanished; every further report of the same loss (the transport may see it once per pending exchange)
+    // finds the port's life lost already.
+    if (ErrorCode != -1)
         return;
-    FTakingInPortLoss = true;
-    // Whatever comes back under the port's name is asked who it is before anything goes on with it.
-    FDevicesToConfirm = RowCount() > 0;
-    // Polling that ends now goes on once the port is back.
-    if (PollingRuns())
-        FResumePollingAfterLoss = true;
-    for (int i = 0; i < 3; ++i)
-        FPanels[i]->clear();
-    ShowRecordingHeldOrClear();
-    // Everything that used the port ends now, and the device windows that the modem-error state closes go.
-    EndNetworkOperationsForLostPort();
-    // No answer comes through a port that is gone.
-    FinishEditWrite(false);
-    EndSubItemEdit();
-    CloseBatchWindow();
-    if (FScanningForm && FScanningForm->isVisible()) {
-        FScanningForm->OnAbortNetworkScanning = nullptr;
-        FScanningForm->hide();
-    }
-    FDetecting = false;
-    setEnabled(true);
-    EnterModemErrorState();
-    FTakingInPortLoss = false;
-    // The box comes on the event loop's next turn, not from here: whatever reported the loss (a port's event, the
-    // port list's look, a timer's tick, an exchange half ended) finishes first. Nothing then waits for the user's
-    // OK: the timers that reported it tick on while the box is up, the port list sees the port come back, and a
-    // held recording reads again.
-    if (FPortLossBoxDue || FPortLossBoxOpen)
-        return;
-    FPortLossBoxDue = true;
-    QMetaObject::invokeMethod(this, [this] { TellPortLoss(); }, Qt::QueuedConnection);
+    if (TPortLife* life = Life())
+        life->Handle(TPortLifeEvent::PortGone);
 }
 
 void TNodeListForm::TellPortLoss()
 {
     FPortLossBoxDue = false;
     if (FPortLossBoxOpen || FDestroying)
+        return;
+    // The port may be back and open again by the time the box would come: the status line says what stands.
+    const TPortLife* life = Life();
+    if (life && life->State() == TPortLifeState::Open)
         return;
     FPortLossBoxOpen = true;
     QPointer<TNodeListForm> alive(this);
@@ -1269,11 +1238,54 @@ void TNodeListForm::TellPortLoss()
     if (!alive)
         return;
     FPortLossBoxOpen = false;
-    ProcessMessages();
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // The port
+
+TPortLife* TNodeListForm::Life() const
+{
+    return FHartNetwork ? FHartNetwork->PortLife() : nullptr;
+}
+
+void TNodeListForm::BindPortLife()
+{
+    TPortLife* life = Life();
+    if (!life)
+        return;
+    TPortLife::THooks& hooks = life->Hooks();
+    // Held work goes on only once this window holds the network again: not while a device window holds it, nor
+    // while a detection runs.
+    const std::function<bool()> engineFree = hooks.NetworkFree;
+    hooks.NetworkFree = [this, engineFree] {
+        return FNetworkEventsBound && !FDetecting && (!engineFree || engineFree());
+    };
+    hooks.StartPolling = [this] { ResumePollingAfterLoss(); };
+    // Polling as this window started or saw it: the engine may have ended it on the loss already.
+    hooks.PollingRuns = [this] { return PollingRuns(); };
+    const std::function<void()> engineEnd = hooks.EndWork;
+    hooks.EndWork = [this, engineEnd] {
+        const bool nested = std::exchange(FEndingForLostPort, true);
+        QPointer<TNodeListForm> alive(this);
+        if (engineEnd)
+            engineEnd();
+        if (alive)
+            FEndingForLostPort = nested;
+    };
+    life->OnChanged = [this](const TPortLifeChange& Change) { PortLifeChanged(Change); };
+    FHartNetwork->OnIdentityCheckProgress = [this](Integer Index, Integer Count) { DeviceCheckProgress(Index, Count); };
+}
+
+void TNodeListForm::UnbindPortLife()
+{
+    if (FHartNetwork)
+        FHartNetwork->OnIdentityCheckProgress = nullptr;
+    TPortLife* life = Life();
+    if (!life)
+        return;
+    life->OnChanged = nullptr;
+    FHartNetwork->ResetPortLifeHooks();
+}
 
 QString TNodeListForm::PortName() const
 {
@@ -1285,145 +1297,275 @@ bool TNodeListForm::PortConnected() const
     return FHartNetwork && FHartNetwork->ComEngine() && FHartNetwork->ComEngine()->Connected();
 }
 
-void TNodeListForm::OpenCommunicationPort()
+bool TNodeListForm::PollingWaitsForThePort() const
 {
-    if (PollingRuns() || !FHartNetwork || !FHartNetwork->ComEngine() || PortConnected())
-        return;
-    FHartNetwork->ComEngine()->Open(true);
+    const TPortLife* life = Life();
+    return life && life->PollingWaits();
 }
 
-bool TNodeListForm::ConfirmDevicesIfDue()
+bool TNodeListForm::OtherDevicesOnPort() const
 {
-    // A device window's own read needs no check: it asks its device by its unique address, which no other
-    // device answers. Polling and a held recording go on by themselves, so they are checked first.
-    if (!FDevicesToConfirm || !PortConnected())
-        return true;
-    return ConfirmDevicesAfterLoss();
+    const TPortLife* life = Life();
+    return life && life->State() == TPortLifeState::NotConfirmed
+           && life->Reason() == TPortLifeReason::DevicesDidNotAnswer;
+}
+
+bool TNodeListForm::ConfirmingDevices() const
+{
+    const TPortLife* life = Life();
+    return life && life->State() == TPortLifeState::Confirming;
 }
 
 void TNodeListForm::EndDeviceCheck()
 {
-    if (!FConfirmingDevices || !FHartNetwork || !FHartNetwork->IdentityCheckRuns())
-        return;
-    FDeviceCheckCancelled = true;
-    FHartNetwork->CancelInProgressProcess();
+    if (TPortLife* life = Life(); life && life->State() == TPortLifeState::Confirming)
+        life->Handle(TPortLifeEvent::CheckCancelled);
 }
 
-bool TNodeListForm::ConfirmDevicesAfterLoss()
+void TNodeListForm::PortLifeChanged(const TPortLifeChange& Change)
 {
-    if (!FDevicesToConfirm || RowCount() == 0 || !FHartNetwork) {
-        FDevicesToConfirm = false;
-        return true;
-    }
+    if (FDestroying)
+        return;
     const QPointer<TNodeListForm> alive(this);
-    THARTNetwork* net = FHartNetwork;
-    bool ended = false;
-    bool lostAgain = false;
-    std::vector<Byte> unconfirmed;
-    QEventLoop wait;
-    // The list is greyed while the devices are asked, as while the port opens.
-    const bool enabled = isEnabled();
-    setEnabled(false);
-    FConfirmingDevices = true;
-    FDeviceCheckCancelled = false;
-    net->CheckDevicesIdentity([&](const std::vector<Byte>& Unconfirmed, bool PortLost) {
-        unconfirmed = Unconfirmed;
-        lostAgain = PortLost;
-        ended = true;
-        wait.quit();
-    });
-    if (!ended)
-        wait.exec();
+    // The loss of a port in use: whatever waited for an answer through it ends, and its windows go.
+    if (Change.To == TPortLifeState::Lost && Change.From != TPortLifeState::Lost && (Change.Acts & plaEndWork)) {
+        for (int i = 0; i < 3; ++i)
+            FPanels[i]->clear();
+        FPortLifeLine.clear();
+        FinishEditWrite(false);
+        EndSubItemEdit();
+        CloseBatchWindow();
+        if (FScanningForm && FScanningForm->isVisible()) {
+            FScanningForm->OnAbortNetworkScanning = nullptr;
+            FScanningForm->hide();
+        }
+        FDetecting = false;
+        setEnabled(true);
+    }
     if (!alive)
-        return false;
-    FConfirmingDevices = false;
-    setEnabled(enabled);
-    // The wait ended without the check (the program ends): nothing counts as confirmed.
-    if (!ended) {
-        if (FHartNetwork && FHartNetwork->IdentityCheckRuns())
-            FHartNetwork->CancelInProgressProcess();
-        return false;
+        return;
+    // The asking's window shows while it runs.
+    if (Change.To == TPortLifeState::Confirming && Change.From != TPortLifeState::Confirming)
+        ShowDeviceCheckWindow();
+    else if (Change.From == TPortLifeState::Confirming && Change.To != TPortLifeState::Confirming && FDeviceCheckShown) {
+        FDeviceCheckShown = false;
+        CloseBatchWindow();
     }
-    if (lostAgain)
-        return false;
-    // Ended by whoever frees the window: the port is let go, nothing is told.
-    if (FDeviceCheckCancelled) {
-        if (FHartNetwork && FHartNetwork->ComEngine())
-            FHartNetwork->ComEngine()->Close();
-        return false;
+    const TPortLife* life = Life();
+    const TPortLifeState state = life ? life->State() : Change.To;
+    // A port that is back is offered as usual: what needs it opens it.
+    const bool outOfReach = state == TPortLifeState::Lost || state == TPortLifeState::NotConfirmed
+                            || (state == TPortLifeState::Confirming && FFormDisabledAtModemError);
+    if (outOfReach)
+        EnterModemErrorState();
+    else if (FFormDisabledAtModemError)
+        LeaveModemErrorState();
+    if (!alive)
+        return;
+    ShowOutOfReachTexts();
+    // Nothing then waits for the user's OK: the timers tick on while a box is up, the port's return is seen, and
+    // held work goes on. The box comes on the event loop's next turn, after whatever reported the change.
+    if ((Change.Acts & plaTellLoss) && !FPortLossBoxDue && !FPortLossBoxOpen) {
+        FPortLossBoxDue = true;
+        QMetaObject::invokeMethod(this, [this] { TellPortLoss(); }, Qt::QueuedConnection);
     }
-    if (unconfirmed.empty()) {
-        FDevicesToConfirm = false;
-        FOtherDevicesOnPort = false;
-        // A recording held while the port was gone reads again with its device.
-        if (FHartNetwork && FHartNetwork->RecordingLinkLost() && PortConnected())
-            FHartNetwork->ResumeRecordingAfterLinkLoss();
-        return true;
+    if (Change.Acts & plaTellOthers)
+        TellOtherDevices();
+}
+
+void TNodeListForm::ShowPortLifeLine(const QString& Text)
+{
+    // Only the port life's own word is replaced: a message the transport or a window put there since stays.
+    if (Text.isEmpty()) {
+        if (!FPortLifeLine.isEmpty() && FPanels[0]->text() == FPortLifeLine)
+            FPanels[0]->clear();
+        FPortLifeLine.clear();
+        return;
     }
+    FPortLifeLine = Text;
+    FPanels[0]->setText(Text);
+}
+
+void TNodeListForm::ShowOutOfReachTexts()
+{
+    const TPortLife* life = Life();
+    if (!life)
+        return;
+    const QString port = PortName();
+    QString line;
+    switch (life->State()) {
+    case TPortLifeState::Lost:
+        switch (life->Reason()) {
+        case TPortLifeReason::HeldByOther:
+            line = tr("The communication port %1 is there again, but another program holds it.").arg(port);
+            break;
+        case TPortLifeReason::OtherDevice:
+            line = tr("Another device has the name of the communication port %1 now.").arg(port);
+            break;
+        default: line = tr("The communication port %1 is lost.").arg(port); break;
+        }
+        break;
+    case TPortLifeState::Back: line = tr("The communication port %1 is back.").arg(port); break;
+    case TPortLifeState::NotConfirmed:
+        line = life->Reason() == TPortLifeReason::DevicesDidNotAnswer
+                   ? tr("The devices found before do not answer on the communication port %1.").arg(port)
+                   : tr("The devices found before were not asked on the communication port %1.").arg(port);
+        break;
+    case TPortLifeState::Confirming:
+        line = QCoreApplication::translate("TBaseHARTNetwork",
+                                           "The port is back: the devices found before are asked for their identity...");
+        break;
+    default: break;
+    }
+    ShowPortLifeLine(line);
+    if (!FFormDisabledAtModemError)
+        return;
+    for (Integer i = 0; i < RowCount(); ++i)
+        SetStatusText(i, LostRowStatusText());
+    // "Polling" stays pressed while polling waits for the port; a click on it stops the wait.
+    UpdatePollingEnabled(true);
+    SetPollingChecked(life->PollingWaits());
+    if (life->PollingWaits())
+        FPanels[2]->setText(life->State() == TPortLifeState::NotConfirmed
+                                ? tr("Polling goes on once the devices found before answer: \"Connect\" asks them "
+                                     "again.")
+                                : tr("Polling goes on once the communication port is back."));
+    // A recording held by the loss says so there for as long as it is held, before what polling waits for.
+    ShowRecordingHeldOrClear();
+}
+
+QString TNodeListForm::PortAwayText() const
+{
+    const TPortLife* life = Life();
+    const QString port = PortName();
+    switch (life ? life->Reason() : TPortLifeReason::Gone) {
+    case TPortLifeReason::HeldByOther:
+        return tr("The communication port %1 is there, but another program holds it!\r\nClose that program, or "
+                  "choose another port in \"Node Settings\"; the work goes on once the port is free.")
+            .arg(port);
+    case TPortLifeReason::OtherDevice:
+        return tr("Another device has the name of the communication port %1 now: the modem is not back!\r\nOnce it "
+                  "is back, the work goes on by itself; if it comes back under another port name, choose that port "
+                  "in \"Node Settings\".")
+            .arg(port);
+    default:
+        return tr("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, the "
+                  "work goes on by itself; if it comes back under another port name, choose that port in \"Node "
+                  "Settings\".")
+            .arg(port);
+    }
+}
+
+QString TNodeListForm::PortRefusalText() const
+{
+    const TPortLife* life = Life();
+    return life && life->State() == TPortLifeState::Lost ? PortAwayText() : PortOpenFailedText(PortName());
+}
+
+QString TNodeListForm::NotConfirmedDeviceNames() const
+{
+    QStringList names;
+    if (FHartNetwork)
+        for (const Byte index : FHartNetwork->DevicesNotConfirmed())
+            if (index < RowCount()) {
+                // A row a cut detection left without its tag is named by its device id alone.
+                const QString tag = CellText(index, nlc_Tag).trimmed();
+                const QString id = CellText(index, nlc_DeviceID);
+                names << (tag.isEmpty() ? id : QStringLiteral("%1 (%2)").arg(tag, id));
+            }
+    return names.join(QStringLiteral(", "));
+}
+
+void TNodeListForm::TellOtherDevices()
+{
     // Another modem or loop under the port's name, or no HART device: nothing goes on with it as the devices found
     // before. The port is let go, the list stays in its lost state, and only the user goes on from here.
-    FOtherDevicesOnPort = true;
-    QStringList names;
-    for (const Byte index : unconfirmed)
-        if (index < RowCount()) {
-            // A row a cut detection left without its tag is named by its device id alone.
-            const QString tag = CellText(index, nlc_Tag).trimmed();
-            const QString id = CellText(index, nlc_DeviceID);
-            names << (tag.isEmpty() ? id : QStringLiteral("%1 (%2)").arg(tag, id));
-        }
-    const QString port = PortName();
-    if (FHartNetwork && FHartNetwork->ComEngine())
-        FHartNetwork->ComEngine()->Close();
-    if (!alive)
-        return false;
-    // The list in its lost state again, "Connect" offered (the open had taken it).
-    EnterModemErrorState();
     const QString text =
         tr("The communication port %1 is open again, but the devices found before do not answer on it: %2.\r\n"
            "Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them "
            "until they answer: once they are back, \"Connect\" in the device list's menu goes on with them, and "
            "\"Detect\" finds the devices that are on the port now.")
-            .arg(port, names.join(QStringLiteral(", ")));
-    FPanels[0]->setText(tr("The devices found before do not answer on the communication port %1.").arg(port));
+            .arg(PortName(), NotConfirmedDeviceNames());
     Log(text, LogClass_Warning);
-    MessageDlg(text, mtWarning, {mbOK});
-    return false;
+    if (FPortLossBoxDue || FPortLossBoxOpen)
+        return;
+    FPortLossBoxDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            FPortLossBoxDue = false;
+            const TPortLife* life = Life();
+            if (FPortLossBoxOpen || FDestroying || !life || life->State() != TPortLifeState::NotConfirmed)
+                return;
+            FPortLossBoxOpen = true;
+            QPointer<TNodeListForm> alive(this);
+            MessageDlg(text, mtWarning, {mbOK});
+            if (alive)
+                FPortLossBoxOpen = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void TNodeListForm::ShowDeviceCheckWindow()
+{
+    FDeviceCheckShown = true;
+    FBatchForm->SetCaption(Format(tr("Node [%0.2d]"), {FMyFormID}));
+    FBatchForm->SetMessageTitle(QCoreApplication::translate(
+        "TBaseHARTNetwork", "The port is back: the devices found before are asked for their identity..."));
+    FBatchForm->SetProgressBarState(RowCount(), RowCount() > 0);
+    FBatchForm->SetCancelAbortGombVisible(true);
+    FBatchForm->OnAbortDevice = [this](TObject*) { EndDeviceCheck(); };
+    FBatchForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    FBatchForm->Show();
+    FBatchForm->UpdateForm(QString(), 0);
+    setEnabled(false);
+}
+
+void TNodeListForm::DeviceCheckProgress(Integer Index, Integer Count)
+{
+    if (!FDeviceCheckShown)
+        return;
+    THART_Generic* driver = Driver(Index);
+    const QString text =
+        Format(tr("Device: %0.2d [%s], %s"),
+               {Index, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+                driver ? driver->GetCommandNameStr(0) : QString()});
+    FBatchForm->UpdateForm(text, Index, Count);
 }
 
 void TNodeListForm::TryConnectToCommunicationPort()
 {
-    // The list leaves the lost-port state only once the port is open: a try while the modem is still away leaves
-    // the list greyed, its rows saying that the port is lost, and what needs a device refused with the reason.
-    // The user's try asks the devices again, also after others answered under the port's name.
-    FOtherDevicesOnPort = false;
-    FDeviceCheckCancelled = false;
-    const QPointer<TNodeListForm> alive(this);
-    if (!PollingRuns() && !PortConnected())
-        OpenCommunicationPort();
-    if (alive)
-        ConfirmDevicesIfDue();
-    if (!alive || FOtherDevicesOnPort || FDeviceCheckCancelled)
+    // The list leaves its lost state only once the port is open with its devices: a try while the modem is still
+    // away leaves it greyed, and says why. The user's try asks the devices again, also after others answered under
+    // the port's name.
+    TPortLife* life = Life();
+    if (!life || FHartNetwork->GetPollingStateIsProgress())
         return;
-    if (PortConnected()) {
-        LeaveModemErrorState();
-        // Polling that waited for the port goes on, also where the list had left its lost state without the port.
-        if (alive)
-            ResumePollingAfterLoss();
-    } else if (FFormDisabledAtModemError)
+    const QPointer<TNodeListForm> alive(this);
+    life->Handle(TPortLifeEvent::UserConnect);
+    if (!alive)
+        return;
+    if (life->State() == TPortLifeState::Lost)
+        MessageDlg(PortAwayText(), mtWarning, {mbOK});
+    else if (life->State() == TPortLifeState::Closed && life->Reason() == TPortLifeReason::OpenFailed)
         MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
 }
 
 void TNodeListForm::DisconnectFromCommunicationPort()
 {
     const QString refused = tr("You can not disconnect because the polling is progressing now!");
-    if (PollingRuns() || (FHartNetwork && FHartNetwork->GetSystemStatus() != sys_stat_IDLE)) {
+    if (PollingRuns() || (FHartNetwork && FHartNetwork->GetSystemStatus() != sys_stat_IDLE && !ConfirmingDevices())) {
         MessageDlg(refused, mtWarning, {mbOK});
         return;
     }
-    if (FHartNetwork && FHartNetwork->ComEngine())
-        FHartNetwork->ComEngine()->Close();
     // Closed by the user: it stays closed until the user or a detection opens it, and nothing waits for it.
-    FPortLostUnderNetwork = false;
+    const QPointer<TNodeListForm> alive(this);
+    if (TPortLife* life = Life())
+        life->Handle(TPortLifeEvent::UserDisconnect);
+    else if (FHartNetwork && FHartNetwork->ComEngine())
+        FHartNetwork->ComEngine()->Close();
+    if (!alive)
+        return;
     ForgetPollingAfterLoss();
     FActions.Connect->setEnabled(true);
     FActions.PollingStartStop->setEnabled(false);
@@ -1432,28 +1574,14 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
-    if (aFormEnabled) {
-        // A notice of the port's return may come late, after the port went again: the list stays lost until the
-        // port is there.
-        if (FFormDisabledAtModemError && !PortConnected() && !PortDevicePresent())
-            return;
-        // Work that waits for the port (polling, a held recording) opens it at once. A port that is listed again
-        // but does not open yet (another program holds a modem plugged in again for a moment) leaves the list in
-        // its lost state, so that the next try ("Connect", a device window, the next arrival) goes on with it.
-        const bool workWaits = FResumePollingAfterLoss || (FHartNetwork && FHartNetwork->RecordingLinkLost());
-        if (FFormDisabledAtModemError && workWaits) {
-            ReopenLostPort();
-            return;
-        }
-        LeaveModemErrorState();
-        return;
-    }
-    // The port list may find the port gone before the transport does: the loss is told all the same, once.
-    if (!FFormDisabledAtModemError) {
-        ComEngineTerminatedError(QString(), -1);
-        return;
-    }
-    EnterModemErrorState();
+    if (TPortLife* life = Life())
+        life->Handle(aFormEnabled ? TPortLifeEvent::PortSeen : TPortLifeEvent::PortGone);
+}
+
+void TNodeListForm::PortListChanged()
+{
+    if (TPortLife* life = Life())
+        life->Handle(TPortLifeEvent::PortSeen);
 }
 
 void TNodeListForm::EndNetworkOperationsForLostPort()
@@ -1470,14 +1598,9 @@ void TNodeListForm::EndNetworkOperationsForLostPort()
 void TNodeListForm::EnterModemErrorState()
 {
     const bool entering = !FFormDisabledAtModemError;
-    if (entering && RowCount() > 0)
-        FDevicesToConfirm = true;
-    if (PollingRuns())
-        FResumePollingAfterLoss = true;
-    EndNetworkOperationsForLostPort();
     // The ticks and the windows the user opened stay as the user left them: once the port is back, polling goes
     // on with them. Until then the measuring and status windows show that their values are not the device's of now.
-    if (FHartNetwork)
+    if (FHartNetwork && entering)
         for (Integer i = 0; i < RowCount(); ++i)
             if (TDev_HartGeneric* device = DeviceObject(i)) {
                 if (IDevMeasWindow* meas = device->DeviceMeasWin())
@@ -1485,37 +1608,18 @@ void TNodeListForm::EnterModemErrorState()
                 if (IDevStatusWindow* status = device->DeviceStatusWin())
                     status->SetValuesReadBeforeLoss(true);
             }
-    // "Detect" stays: the notice that the port is back may never come (it came back before the port list
-    // saw it gone, or while the loss was being reported), and "Detect" reopens the port first and leaves
-    // this state when it opens.
+    // "Detect" stays, unless a recording runs (it would end it): it opens the port first and finds the devices that
+    // are on it now.
+    FActions.DeviceDetecting->setEnabled(!RecordingRuns());
     for (QAction* action : {FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
                             FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
         action->setEnabled(false);
     FFormDisabledAtModemError = true;
-    FPortLostUnderNetwork = true;
-    // "Polling" stays pressed while polling waits for the port; a click on it stops the wait.
-    UpdatePollingEnabled(true);
-    SetPollingChecked(FResumePollingAfterLoss);
-    if (FResumePollingAfterLoss)
-        FPanels[2]->setText(FOtherDevicesOnPort
-                                ? tr("Polling goes on once the devices found before answer: \"Connect\" asks them "
-                                     "again.")
-                                : tr("Polling goes on once the communication port is back."));
-    // A recording held by the loss says so there for as long as it is held, before what polling waits for.
-    ShowRecordingHeldOrClear();
     // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
-    for (Integer i = 0; i < RowCount(); ++i)
-        SetStatusText(i, LostRowStatusText());
     QPalette palette = FDeviceListView->palette();
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
     RepaintRows();
-    if (FHartNetwork && FHartNetwork->ComEngine()) {
-        // The port list may have seen the loss first: a send from a window still open is refused as to the lost
-        // port, naming it, not as to a port closed.
-        FHartNetwork->ComEngine()->MarkPortLost();
-        FHartNetwork->ComEngine()->Close();
-    }
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
         action->setEnabled(true);
     // A device window open meanwhile shows what it read before: it says that the port is lost.
@@ -1531,64 +1635,23 @@ void TNodeListForm::LeaveModemErrorState()
         return;
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, QString());
-    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.DeviceSettings})
+    for (QAction* action : {FActions.NodeSettings, FActions.DeviceSettings})
         action->setEnabled(true);
+    // "Detect" would end a recording that runs.
+    FActions.DeviceDetecting->setEnabled(!RecordingRuns());
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
-    // A failure to open the port told while it was away is not true of the port that is back, nor is the loss
-    // that a device window open meanwhile tells.
-    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine() && PortDevicePresent())
-        FPanels[0]->setText(tr("The communication port %1 is back.").arg(FHartNetwork->ComEngine()->Port()));
-    else if (!PortConnected())
-        FPanels[0]->clear();
     if (FHartNetwork && FHartNetwork->OnPortBackPrgCalWF) {
         const std::function<void()> tell = FHartNetwork->OnPortBackPrgCalWF;
         tell();
     }
     // Devices ticked in the network list meanwhile can be polled now.
     UpdatePollingEnabled(true);
-    SetPollingChecked(PollingRuns() || FResumePollingAfterLoss);
-    // A recording held by the loss, and polling that ran then, wait for the port: they go on as soon as it opens.
-    const QPointer<TNodeListForm> alive(this);
-    if (FHartNetwork && (FHartNetwork->RecordingLinkLost() || FResumePollingAfterLoss) && PortDevicePresent())
-        OpenCommunicationPort();
-    if (alive && FHartNetwork && FHartNetwork->RecordingLinkLost() && !ConfirmDevicesIfDue())
-        return;
-    if (alive)
-        ResumePollingAfterLoss();
-}
-
-bool TNodeListForm::PortDevicePresent() const
-{
-    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
-    // ("ttyUSB0"), which no file of the working folder stands for. What a Bluetooth LE link needs is found only
-    // by trying.
-    return com
-           && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(TCustomComPort::DevicePathFor(com->Port())));
-}
-
-bool TNodeListForm::ReopenLostPort()
-{
-    // Only a port lost under the network opens again of itself, and only when its device is there again: a
-    // failed try would hide the loss behind another error.
-    // The port list may have seen the port go and come back while the transport saw neither: the network left
-    // its error state with the port closed, and the port is opened all the same.
-    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    if (!com || PortConnected() || PollingRuns() || FOtherDevicesOnPort
-        || !(FFormDisabledAtModemError || FPortLostUnderNetwork || com->PortLost()) || !PortDevicePresent())
-        return PortConnected();
-    const QPointer<TNodeListForm> alive(this);
-    OpenCommunicationPort();
-    if (!alive)
-        return false;
-    if (PortConnected()) {
-        LeaveModemErrorState();
-        if (alive)
-            ResumePollingAfterLoss();
-    }
-    return alive && PortConnected();
+    SetPollingChecked(PollingRuns() || PollingWaitsForThePort());
+    if (!PollingWaitsForThePort() && !PollingRuns())
+        FPanels[2]->clear();
+    ShowRecordingHeldOrClear();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1608,24 +1671,28 @@ void TNodeListForm::NodeDetectStop()
 
 void TNodeListForm::DeviceDetectingExecute()
 {
-    if (!FHartNetwork)
+    // A detection would end a recording that runs: it is stopped first, by the user.
+    if (!FHartNetwork || RecordingRuns())
         return;
     EndSubItemEdit();
     // The port first: a detection that cannot start leaves the devices known so far, their rows and their
     // windows as they are, and "Detect" ready for the next try (those devices still to answer as themselves).
     QPointer<TNodeListForm> alive(this);
-    if (!PortConnected())
-        OpenCommunicationPort();
+    TPortLife* life = Life();
+    if (!PortConnected() && life)
+        life->Handle(TPortLifeEvent::DetectNeedsPort);
     if (!alive)
         return;
     if (!PortConnected()) {
-        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
+        MessageDlg(PortRefusalText(), mtWarning, {mbOK});
         return;
     }
-    // A detection finds the devices anew: none of those found before need answer as itself.
-    FDevicesToConfirm = false;
-    FOtherDevicesOnPort = false;
-    // The port is back. The devices are found anew: polling that waited for the port does not go on.
+    // A detection finds the devices anew: none of those found before need answer as itself, and polling that
+    // waited for the port does not go on.
+    if (life)
+        life->Handle(TPortLifeEvent::DevicesFoundAnew);
+    if (!alive)
+        return;
     ForgetPollingAfterLoss();
     LeaveModemErrorState();
     if (EngineOps.HideAllDeviceMeroAblak)
@@ -1850,7 +1917,7 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
     // Without its modem the network cannot start polling, whatever is ticked (the network list may still tick);
     // polling that waits for the port can be stopped.
     if (FFormDisabledAtModemError)
-        enabled = enabled && FResumePollingAfterLoss;
+        enabled = enabled && PollingWaitsForThePort();
     FActions.PollingStartStop->setEnabled(enabled);
     if (!enabled) {
         SetPollingChecked(false);
@@ -1918,70 +1985,49 @@ void TNodeListForm::MeasWindowOnOFF(Integer dev_ID, bool on_off)
 
 void TNodeListForm::PollingON()
 {
-    if (FActions.PollingStartStop->isEnabled() && !PollingRuns() && !FResumePollingAfterLoss)
+    if (FActions.PollingStartStop->isEnabled() && !PollingRuns() && !PollingWaitsForThePort())
         PollingStartStopExecute();
 }
 
 void TNodeListForm::PollingOFF()
 {
-    if (FActions.PollingStartStop->isEnabled() && (PollingRuns() || FResumePollingAfterLoss))
+    if (FActions.PollingStartStop->isEnabled() && (PollingRuns() || PollingWaitsForThePort()))
         PollingStartStopExecute();
 }
 
 void TNodeListForm::ForgetPollingAfterLoss()
 {
-    if (!std::exchange(FResumePollingAfterLoss, false))
+    TPortLife* life = Life();
+    if (!life || !life->PollingWaits())
         return;
+    life->ForgetPolling();
     FPanels[2]->clear();
 }
 
 void TNodeListForm::ResumePollingAfterLoss()
 {
-    // Not while a device window holds the network: polling goes on once it has closed.
-    if (!FResumePollingAfterLoss || FFormDisabledAtModemError || FDetecting || !FNetworkEventsBound || !PortConnected()
-        || PollingRuns())
+    // The port's life calls this once the port is open with its devices and this window holds the network.
+    if (PollingRuns() || !PortConnected())
         return;
-    const QPointer<TNodeListForm> alive(this);
-    if (!ConfirmDevicesIfDue() || !alive)
-        return;
-    ForgetPollingAfterLoss();
     UpdatePollingEnabled(true);
     if (FActions.PollingStartStop->isEnabled())
         StartPolling();
+    else
+        SetPollingChecked(false);
 }
 
 void TNodeListForm::PollingStartStopExecute()
 {
     EndSubItemEdit();
+    TPortLife* life = Life();
     // Polling waits for the lost port: the click stops the wait.
-    if (FResumePollingAfterLoss && !PollingRuns()) {
+    if (PollingWaitsForThePort() && !PollingRuns()) {
         ForgetPollingAfterLoss();
         SetPollingChecked(false);
         UpdatePollingEnabled(true);
         return;
     }
     const bool running = PollingRuns();
-    if (!running && (!PortConnected() || FDevicesToConfirm)) {
-        FOtherDevicesOnPort = false;
-        FDeviceCheckCancelled = false;
-        const QPointer<TNodeListForm> alive(this);
-        OpenCommunicationPort();
-        if (!alive)
-            return;
-        const bool confirmed = ConfirmDevicesIfDue();
-        if (!alive)
-            return;
-        if (!confirmed) {
-            SetPollingChecked(false);
-            return;
-        }
-    }
-    if (!PortConnected()) {
-        SetPollingChecked(false);
-        if (!FOtherDevicesOnPort && !FDeviceCheckCancelled)
-            MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
-        return;
-    }
     if (running) {
         if (EngineOps.DevicesPollingStop)
             EngineOps.DevicesPollingStop();
@@ -1990,6 +2036,32 @@ void TNodeListForm::PollingStartStopExecute()
         FActions.DeviceDetecting->setEnabled(detect);
         FActions.DeviceSettings->setEnabled(detect);
         FActions.NodeSettings->setEnabled(detect);
+        return;
+    }
+    if (life && (!PortConnected() || life->DevicesToConfirm())) {
+        // The port opens, and the devices found before are asked first where a loss left them unasked: polling
+        // starts once they answered.
+        const QPointer<TNodeListForm> alive(this);
+        life->SetPollingWaits();
+        life->Handle(TPortLifeEvent::PollingNeedsPort);
+        if (!alive)
+            return;
+        if (PollingRuns())
+            return;
+        switch (life->State()) {
+        case TPortLifeState::Confirming:
+        case TPortLifeState::NotConfirmed: SetPollingChecked(life->PollingWaits()); return;
+        case TPortLifeState::Open: life->ForgetPolling(); break;
+        default:
+            life->ForgetPolling();
+            SetPollingChecked(false);
+            MessageDlg(PortRefusalText(), mtWarning, {mbOK});
+            return;
+        }
+    }
+    if (!PortConnected()) {
+        SetPollingChecked(false);
+        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }
     StartPolling();
@@ -2290,7 +2362,7 @@ QString TNodeListForm::PortLostStatusText()
 QString TNodeListForm::LostRowStatusText() const
 {
     // Other devices answered under the port's name: the port is there, its devices are not.
-    return FOtherDevicesOnPort ? tr("Not reachable: the devices found before do not answer on the port!")
+    return OtherDevicesOnPort() ? tr("Not reachable: the devices found before do not answer on the port!")
                                : PortLostStatusText();
 }
 
@@ -2298,20 +2370,29 @@ bool TNodeListForm::RefusedAtModemError()
 {
     if (!FFormDisabledAtModemError)
         return false;
+    // The devices are being asked: the window waits for the answer.
+    if (ConfirmingDevices())
+        return true;
     // The modem may be back before the port list has seen it: the port opens again, and the window with it.
     const QPointer<TNodeListForm> alive(this);
-    if (ReopenLostPort())
+    if (FHartNetwork && FHartNetwork->ReopenPortForWindow())
         return false;
     if (!alive)
         return true;
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
-    if (FOtherDevicesOnPort) {
+    if (OtherDevicesOnPort()) {
         // The port is there; another modem or loop answers under its name.
         MessageDlg(tr("The device cannot be reached: the devices found before do not answer on the communication "
                       "port %1.\r\nOnce they are back, \"Connect\" in the device list's menu goes on with them; "
                       "\"Detect\" finds the devices that are on the port now.")
                        .arg(port),
                    mtWarning, {mbOK});
+        return true;
+    }
+    const TPortLife* life = Life();
+    const TPortLifeReason why = life ? life->Reason() : TPortLifeReason::Gone;
+    if (why == TPortLifeReason::HeldByOther || why == TPortLifeReason::OtherDevice) {
+        MessageDlg(PortAwayText(), mtWarning, {mbOK});
         return true;
     }
     MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back under "
@@ -2948,7 +3029,9 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     const IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
     FActions.TrendWindowExist->setChecked(trend != nullptr);
     FActions.TrendWindowClose->setEnabled(trend != nullptr);
-    ResumePollingAfterLoss();
+    // Work held for the port goes on now that no window holds the network.
+    if (TPortLife* life = Life())
+        life->Handle(TPortLifeEvent::NetworkFree);
 }
 
 void TNodeListForm::DeviceCalWinShow()
@@ -2962,7 +3045,8 @@ void TNodeListForm::DeviceCalWinClose(Integer DevIndex)
         driver->ClearTxRxCounter();
     RefreshDeviceRow(DevIndex);
     BindNetworkEvents();
-    ResumePollingAfterLoss();
+    if (TPortLife* life = Life())
+        life->Handle(TPortLifeEvent::NetworkFree);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -3012,18 +3096,24 @@ void TNodeListForm::NodeSettingsExecute()
     const TComMode mode = TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode());
     const bool otherPort = selected != com->Port() || mode != com->ComMode();
     // Another way to the devices closes the port; the port name belongs to the mode, so the mode goes first.
-    com->SetComMode(mode);
-    if (selected != com->Port()) {
+    if (otherPort)
         com->Close();
+    com->SetComMode(mode);
+    if (selected != com->Port())
         com->SetPort(selected);
-    }
     com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
     com->SetGapTime(FMyNodeNetworkSettings->GapTime());
     com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
-    // Another port, or another way to it, may lead to other devices: those found before answer there first.
-    if (otherPort && RowCount() > 0) {
-        FDevicesToConfirm = true;
-        FOtherDevicesOnPort = false;
+    TPortLife* life = Life();
+    if (otherPort && life) {
+        // Another port, or another way to it, may lead to other devices: those found before answer there first, and
+        // the port opens at once where it was in use or work waits for it.
+        life->Handle(TPortLifeEvent::PortChanged);
+        if (!alive)
+            return;
+        if (wasOpen && !com->Connected() && life->State() != TPortLifeState::Confirming)
+            MessageDlg(tr("Error! Unable to open com port!"), mtError, {mbOK});
+        return;
     }
     if (wasOpen) {
         com->Open(true);
@@ -3035,11 +3125,9 @@ void TNodeListForm::NodeSettingsExecute()
     if (!alive)
         return;
     // The same lost port stays lost until it is back: it opens again, and the work goes on, once its device is
-    // there. Another port is the user's way back to the devices.
-    if (otherPort || !FFormDisabledAtModemError)
-        LeaveModemErrorState();
-    else
-        ReopenLostPort();
+    // there.
+    if (life)
+        life->Handle(TPortLifeEvent::PortSeen);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -40,6 +40,8 @@ enum class TComErrorKind;
 enum class TPollingState;
 class TLogForm;
 class TScanningNetworkForm;
+class TPortLife;
+struct TPortLifeChange;
 struct TDevice;
 
 // The device list's columns.
@@ -172,16 +174,21 @@ public:
     void NodeSettingsShow();
     void MeasWindowOnOFF(Integer dev_ID, bool on_off);
     void ProgWindowOnOFF(Integer dev_ID, bool on_off);
+    // The port list found the network's port gone (false) or there (true): told to the port's life.
     void SetEnableDisableFormAtModemError(bool aFormEnabled);
+    // The port list saw another port arrive or leave: the network's port is looked at again (a name that is a
+    // link may lead elsewhere now).
+    void PortListChanged();
+    // The list shows the port out of reach (lost, back but not opened, its devices being asked or not answering).
     bool IsFormDisabledAtModemError() const { return FFormDisabledAtModemError; }
-    // The box that tells of a lost port is due or open.
+    // The box that tells of a lost port, or of other devices under its name, is due or open.
     bool PortLossBoxPending() const { return FPortLossBoxDue || FPortLossBoxOpen; }
     // Polling ran when the port was lost: it goes on with the ticked devices once the port is open again.
-    bool PollingWaitsForThePort() const { return FResumePollingAfterLoss; }
-    bool OtherDevicesOnPort() const { return FOtherDevicesOnPort; }
-    // The devices found before are being asked who they are, in a wait that turns the event loop: whoever frees
-    // the window then ends the check first and frees it once the wait is over.
-    bool ConfirmingDevices() const { return FConfirmingDevices; }
+    bool PollingWaitsForThePort() const;
+    bool OtherDevicesOnPort() const;
+    // The devices found before are being asked who they are.
+    bool ConfirmingDevices() const;
+    // Stops the asking without a word (the network goes).
     void EndDeviceCheck();
     bool IsLogWindowEnabled() const;
     bool IsLogWindowOn();
@@ -394,25 +401,37 @@ private:
     void StartConnecting();
 
     // ---- the port
-    void OpenCommunicationPort();
     bool PortConnected() const;
     // The name of the network's port.
     QString PortName() const;
+    // The port's life of the network, and what the window adds to it: the polling start, whether a device window
+    // holds the network, and what ends with a lost port besides the engine's work.
+    TPortLife* Life() const;
+    void BindPortLife();
+    void UnbindPortLife();
+    // A change of the port's life: the list, the status line, the boxes and the asking's progress show it.
+    void PortLifeChanged(const TPortLifeChange& Change);
     // The port is gone: whatever the engine runs on it ends now.
     void EndNetworkOperationsForLostPort();
+    // The list in its lost state, or as usual again (the modem-error state of the window).
     void EnterModemErrorState();
     void LeaveModemErrorState();
-    // The port's device file is there (always true for a Bluetooth LE link).
-    bool PortDevicePresent() const;
-    // Opens a port lost under the network again, when its device is back; true when the port is open.
-    bool ReopenLostPort();
-    // Asks the devices found before for their identity once the port is open again after a loss; false (told,
-    // the port let go) when one of them does not answer as itself.
-    bool ConfirmDevicesAfterLoss();
+    // What the list, its rows and the status line say while the port is out of reach.
+    void ShowOutOfReachTexts();
+    // The status line's word of the port's life, replacing the one it showed before (not another message).
+    void ShowPortLifeLine(const QString& Text);
+    // Why the port cannot be used now, for a box: gone, held by another program, another device under its name.
+    QString PortAwayText() const;
+    // Why the port did not open for the user's act: still away after a loss, or the open failed.
+    QString PortRefusalText() const;
+    // The devices found before that did not answer as themselves, named for a box.
+    QString NotConfirmedDeviceNames() const;
+    void TellOtherDevices();
+    // The asking's progress window, with its Cancel.
+    void ShowDeviceCheckWindow();
+    void DeviceCheckProgress(Integer Index, Integer Count);
     // True (and told) when the device's window cannot be chosen yet: its variant was never read.
     bool RefusedForUnknownVariant(Byte Index);
-    // The check when it is due and the port is open; true when the work may go on.
-    bool ConfirmDevicesIfDue();
 
     // ---- detection and rows
     void DeviceDetectingExecute();
@@ -445,7 +464,7 @@ private:
     void PollingStartStopExecute();
     // Shows the measuring windows of the ticked devices and starts polling them.
     void StartPolling();
-    // The port is open again after a loss: polling that ran then goes on, with the devices ticked now.
+    // The port is open with its devices after a loss: polling that ran then goes on, with the devices ticked now.
     void ResumePollingAfterLoss();
     // Polling no longer waits for the lost port (the user stopped it, or chose other work).
     void ForgetPollingAfterLoss();
@@ -544,10 +563,8 @@ private:
     bool FNetworkEventsBound = false;
     bool FDownloadAutomatikDeviceInfoTagAndMessage = false;
     bool FImHide = false;
+    // The list shows the port out of reach (greyed, its rows saying why).
     bool FFormDisabledAtModemError = false;
-    // The port was lost under the network (by the transport or the port list) and not opened since, nor closed
-    // by the user: the next read or send of a device window opens it again once its device is back.
-    bool FPortLostUnderNetwork = false;
     bool FDetecting = false;
     // The engine's operations are being ended because the port is gone: what they would start next (the tag
     // read after a scan) is not started.
@@ -559,23 +576,16 @@ private:
     QString FNothingFoundText;
     // The outcome of a device window the status bar shows (empty when none): a new detection takes it away.
     QString FDeviceOutcomeText;
-    // A loss is being taken in (its operations ended, the error state entered): another report of it meanwhile
-    // (the transport's, raised by ending an exchange on the dead port, or the port list's) is the same loss.
-    bool FTakingInPortLoss = false;
-    // Since the port was lost, the devices found before have not answered as themselves (their unique address).
-    bool FDevicesToConfirm = false;
-    // They did not when the port opened again: nothing goes on by itself, only the user's Connect, Polling or Detect.
-    bool FOtherDevicesOnPort = false;
-    bool FConfirmingDevices = false;
-    bool FDeviceCheckCancelled = false;
-    // The box that tells of a loss is due on the event loop's next turn, or open: a loss meanwhile brings no
-    // second box, the one up tells of it.
+    // The port life's word the status line shows (empty when none): the next one replaces it.
+    QString FPortLifeLine;
+    // A box of the port's life is due on the event loop's next turn, or open: another meanwhile is not stacked
+    // over it (the status line and the rows say it).
     bool FPortLossBoxDue = false;
     bool FPortLossBoxOpen = false;
+    // The asking's progress window shows.
+    bool FDeviceCheckShown = false;
     // Polling as this window started or saw it, for when no engine operation tells it.
     bool FPollingOn = false;
-    // Polling ran when the port was lost and the user has not stopped it since: it goes on once the port is open.
-    bool FResumePollingAfterLoss = false;
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;

@@ -237,6 +237,20 @@ bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForS
 {
     if (!FHartNetwork || !FRecordingSettingsForm)
         return false;
+    // A recording reads by itself: the port opens first, and the devices found before are asked where a loss (seen or
+    // not) left them unasked; the recording holds until they answered.
+    TPortLife* life = Life();
+    if (life && (!PortConnected() || life->DevicesToConfirm() || life->OutOfReach())) {
+        const QPointer<TNodeListForm> alive(this);
+        life->Handle(TPortLifeEvent::PollingNeedsPort);
+        if (!alive)
+            return false;
+        const TPortLifeState state = life->State();
+        if (state != TPortLifeState::Open && state != TPortLifeState::Confirming) {
+            MessageDlg(PortRefusalText(), mtWarning, {mbOK});
+            return false;
+        }
+    }
     FRecordingStopped = false;
     FActions.DeviceDetecting->setEnabled(false);
     FActions.NodeSettings->setEnabled(false);
@@ -249,6 +263,9 @@ bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForS
     const Integer device = FRecordingSettingsForm->DeviceIndexID();
     const bool started = WaitForStartTime ? FHartNetwork->StartRecordingAndWaitStartTrigger(mode, options, device)
                                           : FHartNetwork->StartRecordingNow(mode, options, device);
+    // Started while the devices are asked: it holds until they answered, and goes on with them.
+    if (started && life && life->State() == TPortLifeState::Confirming)
+        FHartNetwork->HoldRecordingForLostLink();
     UpdateRecordingAction();
     // Started, the item is the recorded row's, checked there, also before the network counts the recording as
     // running (a start that waits for its time).
@@ -439,12 +456,23 @@ void TNodeListForm::BindEngineRecordingEvents()
     if (!FHartNetwork)
         return;
     FHartNetwork->OnRecordingStart = [](TObject*, Integer) {};
-    FHartNetwork->OnRecordingStop = [this](TObject*, bool) {
-        // The recorder stopped on its own (the device or the transport ended it): the window closes its file
-        // without answering with a stop, and the node window sets itself back as for the user's Stop.
+    FHartNetwork->OnRecordingStop = [this](TObject*, bool Error) {
+        // The recorder stopped on its own (the device, the transport or another operation ended it): the window
+        // closes its file without answering with a stop, and the node window sets itself back as for the user's
+        // Stop. A recording in the background, its window perhaps not shown, says so where the user looks: its
+        // window and the status line (an error has its own box).
         if (FRecordingSettingsForm && FRecordingSettingsForm->RecordingProgress()) {
-            FRecordingSettingsForm->ReallyStopRecording();
+            const QString why = Error ? QString()
+                                : FDetecting || (FHartNetwork && FHartNetwork->GetDetectingIsProgress())
+                                    ? tr("a detection took the network")
+                                    : tr("another operation took the network");
+            QPointer<TRecordingSettingsForm> form(FRecordingSettingsForm);
+            FRecordingSettingsForm->ReallyStopRecording(why);
             RecordingStoppedBySettings();
+            if (form && !why.isEmpty()) {
+                FPanels[2]->setText(form->EndedText());
+                Log(form->EndedText(), LogClass_Warning);
+            }
         }
     };
     FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state,

@@ -855,16 +855,30 @@ void TTarox2_MainForm::PortRemoved(const QString& PortName)
     if (FMUT847AdditionalModemSettingsForm && FMUT847AdditionalModemSettingsForm->ComPortMUT847()
         && FMUT847AdditionalModemSettingsForm->ComPortName() == PortName && FMUT847AdditionalModemSettingsForm->Modal())
         FMUT847AdditionalModemSettingsForm->CloseFormCancelNotDoAnything();
-    if (TOneNetworksNodeItem* item = FindNodeItemByPortName(PortName))
-        if (item->FNodeForm)
-            item->FNodeForm->SetEnableDisableFormAtModemError(false);
+    TellNetworksOfPort(PortName, false);
 }
 
 void TTarox2_MainForm::PortArrived(const QString& PortName)
 {
-    if (TOneNetworksNodeItem* item = FindNodeItemByPortName(PortName))
-        if (item->FNodeForm)
-            item->FNodeForm->SetEnableDisableFormAtModemError(true);
+    TellNetworksOfPort(PortName, true);
+}
+
+void TTarox2_MainForm::TellNetworksOfPort(const QString& PortName, bool Arrived)
+{
+    // The network of that port hears of it; every other one looks at its own port again, which a name that is a
+    // link (as a USB modem's stable name is) may lead to as well. Each may tell its user something, so the list is
+    // taken before.
+    std::vector<QPointer<TNodeListForm>> forms;
+    const TOneNetworksNodeItem* named = FindNodeItemByPortName(PortName);
+    QPointer<TNodeListForm> namedForm = named ? named->FNodeForm : nullptr;
+    for (const auto& item : FNodeLists)
+        if (item->FNodeForm && item.get() != named)
+            forms.emplace_back(item->FNodeForm);
+    if (namedForm)
+        namedForm->SetEnableDisableFormAtModemError(Arrived);
+    for (const QPointer<TNodeListForm>& form : forms)
+        if (form)
+            form->PortListChanged();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1352,25 +1366,18 @@ void TTarox2_MainForm::KeepNodeLogPanelPlace(TOneNetworksNodeItem* Item)
 
 bool TTarox2_MainForm::EndNetworkWaits()
 {
-    bool free = true;
+    // The asking of a network's devices is stopped without a word: nothing waits in a nested loop for it.
     for (const auto& item : FNodeLists)
-        if (item->FNodeForm && item->FNodeForm->ConfirmingDevices()) {
+        if (item->FNodeForm && item->FNodeForm->ConfirmingDevices())
             item->FNodeForm->EndDeviceCheck();
-            free = false;
-        }
-    return free;
+    return true;
 }
 
 void TTarox2_MainForm::DeleteNetworkWhenFree(Integer NodeID)
 {
-    // A network whose window waits for its devices' answers (its wait turns the event loop, under a menu's click
-    // perhaps) goes once that wait is over: freed under it, the wait would come back to freed windows.
     for (const auto& item : FNodeLists)
-        if (item->FNodeID == NodeID && item->FNodeForm && item->FNodeForm->ConfirmingDevices()) {
+        if (item->FNodeID == NodeID && item->FNodeForm && item->FNodeForm->ConfirmingDevices())
             item->FNodeForm->EndDeviceCheck();
-            QTimer::singleShot(0, this, [this, NodeID] { DeleteNetworkWhenFree(NodeID); });
-            return;
-        }
     DeleteNetworkByNodeID(NodeID);
 }
 

@@ -283,6 +283,7 @@ private:
     void CommListUpdateEnded();
     void PortRemoved(const QString& PortName);
     void PortArrived(const QString& PortName);
+    void TellNetworksOfPort(const QString& PortName, bool Arrived);
     // Ends the program with its main window: every other window closes, and none keeps it running.
     void QuitWithEveryWindow();
 

@@ -12985,6 +12985,48 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
         <source>%1 Loop current fixed</source>
         <translation>%1 Schleifenstrom festgesetzt</translation>
     </message>
+    <message>
+        <source>The communication port %1 is there again, but another program holds it.</source>
+        <translation>Der Kommunikationsport %1 ist wieder da, aber ein anderes Programm belegt ihn.</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now.</source>
+        <translation>Ein anderes Gerät trägt jetzt den Namen des Kommunikationsports %1.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is lost.</source>
+        <translation>Der Kommunikationsport %1 ist verloren.</translation>
+    </message>
+    <message>
+        <source>The devices found before were not asked on the communication port %1.</source>
+        <translation>Die zuvor gefundenen Geräte wurden am Kommunikationsport %1 nicht abgefragt.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is there, but another program holds it!<byte value="xd"/>
+Close that program, or choose another port in &quot;Node Settings&quot;; the work goes on once the port is free.</source>
+        <translation>Der Kommunikationsport %1 ist da, aber ein anderes Programm belegt ihn!<byte value="xd"/>
+Beenden Sie dieses Programm oder wählen Sie einen anderen Port in &quot;Knoteneinstellungen&quot;; die Arbeit geht weiter, sobald der Port frei ist.</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
+Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>Ein anderes Gerät trägt jetzt den Namen des Kommunikationsports %1: das Modem ist nicht wieder da!<byte value="xd"/>
+Sobald es wieder da ist, geht die Arbeit von selbst weiter; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is still lost!<byte value="xd"/>
+Once the modem is back under this port name, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>Der Kommunikationsport %1 ist noch immer verloren!<byte value="xd"/>
+Sobald das Modem unter diesem Portnamen wieder da ist, geht die Arbeit von selbst weiter; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
+        <source>a detection took the network</source>
+        <translation>eine Gerätesuche hat das Netzwerk übernommen</translation>
+    </message>
+    <message>
+        <source>another operation took the network</source>
+        <translation>ein anderer Vorgang hat das Netzwerk übernommen</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -15464,6 +15506,10 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>Choose the file to record into...</source>
         <translation>Datei für die Aufzeichnung wählen...</translation>
+    </message>
+    <message>
+        <source>The recording ended: %3. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>Die Aufzeichnung wurde beendet: %3. Geschriebene Abtastungen: %1, in die Datei &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -12985,6 +12985,48 @@ A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
         <source>%1 Loop current fixed</source>
         <translation>%1 Hurokáram rögzítve</translation>
     </message>
+    <message>
+        <source>The communication port %1 is there again, but another program holds it.</source>
+        <translation>A kommunikációs port (%1) újra elérhető, de egy másik program foglalja.</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now.</source>
+        <translation>A kommunikációs port (%1) nevén most egy másik eszköz van.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is lost.</source>
+        <translation>A kommunikációs port (%1) elveszett.</translation>
+    </message>
+    <message>
+        <source>The devices found before were not asked on the communication port %1.</source>
+        <translation>A korábban talált készülékek nem lettek lekérdezve a kommunikációs porton (%1).</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is there, but another program holds it!<byte value="xd"/>
+Close that program, or choose another port in &quot;Node Settings&quot;; the work goes on once the port is free.</source>
+        <translation>A kommunikációs port (%1) elérhető, de egy másik program foglalja!<byte value="xd"/>
+Zárja be azt a programot, vagy válasszon másik portot a &quot;Csomópont-beállítások&quot; ablakban; a munka folytatódik, amint a port szabad.</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
+Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>A kommunikációs port (%1) nevén most egy másik eszköz van: a modem nem tért vissza!<byte value="xd"/>
+Amint visszatér, a munka magától folytatódik; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is still lost!<byte value="xd"/>
+Once the modem is back under this port name, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>A kommunikációs port (%1) még mindig elveszett!<byte value="xd"/>
+Amint a modem ezen a portnéven visszatér, a munka magától folytatódik; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>a detection took the network</source>
+        <translation>egy keresés vette át a hálózatot</translation>
+    </message>
+    <message>
+        <source>another operation took the network</source>
+        <translation>egy másik művelet vette át a hálózatot</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -15463,6 +15505,10 @@ Megszakítja most a felvételt?</translation>
     <message>
         <source>Choose the file to record into...</source>
         <translation>Felvételi fájl kiválasztása...</translation>
+    </message>
+    <message>
+        <source>The recording ended: %3. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>A felvétel véget ért: %3. Beírt minták: %1, ebbe a fájlba: &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1979,9 +1979,9 @@ TEST_F(CutSweepE2ETest, TheStatusBarSaysARecordingIsHeldWhileItIs)
     EXPECT_TRUE(Net->RecordingLinkLost());
 }
 
-// The port pulled out and "Connect" tried while it is away: the network's status bar says the port failed to open.
-// Once the port list sees the port back, the bar says no more that it failed; "Connect" opens it.
-TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortFailedOnlyWhileItHas)
+// The port pulled out and "Connect" tried while it is away: the network's status bar says the port is lost. Once the
+// port list sees the port back, the bar says so, and no failure; "Connect" opens it.
+TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortIsLostOnlyWhileItIs)
 {
     StartWorld();
     ASSERT_FALSE(HasFatalFailure());
@@ -1989,17 +1989,17 @@ TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortFailedOnlyWhileItHas)
     QFile::remove(Link);
     ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
     ASSERT_TRUE(Rescan->Tick());
+    // "Connect" while the port is still away opens nothing: the line says that the port is lost.
     Node->Action(QStringLiteral("Action_Connect"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
-    EXPECT_TRUE(Node->StatusPanel(0)->text().startsWith(QLatin1String("Failed to open comport!")))
-        << Node->StatusPanel(0)->text().toStdString();
+    EXPECT_EQ(Node->StatusPanel(0)->text(), QStringLiteral("The communication port %1 is lost.").arg(Link));
 
     Host->Start();
     ASSERT_TRUE(QFile::link(Host->SlavePath(), Link));
     ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
     EXPECT_FALSE(Node->IsFormDisabledAtModemError());
-    EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
+    EXPECT_EQ(Node->StatusPanel(0)->text(), QStringLiteral("The communication port %1 is back.").arg(Link));
     Node->Action(QStringLiteral("Action_Connect"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected() && Quiet(); }));
     EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();

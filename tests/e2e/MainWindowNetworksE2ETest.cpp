@@ -455,10 +455,10 @@ TEST_F(MainWindowNetworksE2ETest, TheHeldPortOfAPolledNetworkChosenAfterAnotherM
 }
 
 
-// The modem comes back with no device on its loop, and while the program asks for the devices found before (a
-// wait that turns the event loop), the user deletes the network: the asking ends, and the network goes once the
-// wait is over, not under it; nothing is told of devices that no longer matter.
-TEST_F(MainWindowNetworksE2ETest, ANetworkDeletedWhileItsDevicesAreAskedGoesOnceTheAskingIsOver)
+// The modem comes back with no device on its loop, and while the program asks for the devices found before, the
+// user deletes the network: the asking runs on the event loop, no wait of its own under the click, so the asking
+// ends and the network goes at the first try; nothing is told of devices that no longer matter.
+TEST_F(MainWindowNetworksE2ETest, ANetworkDeletedWhileItsDevicesAreAskedGoesAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartSimulator(true));
     StartWindow();
@@ -472,18 +472,15 @@ TEST_F(MainWindowNetworksE2ETest, ANetworkDeletedWhileItsDevicesAreAskedGoesOnce
     Host.Start();
     ASSERT_TRUE(SystemPort->Plug(Host.SlavePath()));
 
-    bool asked = false;
     const QPointer<TNodeListForm> node(Node);
-    QTimer::singleShot(0, Window.get(), [&] {
-        asked = node && node->ConfirmingDevices();
-        Dialogs.AnswerMessage(mrYes);
-        Window->Action(QStringLiteral("DelNetwork"))->trigger();
-        // Still there: it waits for its devices under this click.
-        EXPECT_TRUE(node);
-    });
     Node->Action("Action_Connect")->trigger();
-    EXPECT_TRUE(asked);
-    ASSERT_TRUE(WaitFor([&] { return Window->NodeNums() == 0 && !node; }));
+    ASSERT_TRUE(node && node->ConfirmingDevices());
+    Dialogs.AnswerMessage(mrYes);
+    Window->Action(QStringLiteral("DelNetwork"))->trigger();
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_FALSE(node);
+    // Whatever the asking had on its way finds nothing to tell.
+    ASSERT_TRUE(WaitUntilSettled([] { return true; }));
     const QStringList told = Dialogs.MessageTexts();
     EXPECT_TRUE(told.filter(QStringLiteral("do not answer")).isEmpty()) << told.join("\n").toStdString();
     Host.Stop();

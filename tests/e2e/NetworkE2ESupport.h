@@ -57,6 +57,15 @@ inline QString PortOpenFailedMessage(const QString& Port)
         .arg(Port);
 }
 
+// What "Connect", "Detect", "Polling" and a recording's start say while the network's lost port is still away.
+inline QString PortStillLostMessage(const QString& Port)
+{
+    return QStringLiteral("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, "
+                          "the work goes on by itself; if it comes back under another port name, choose that port in "
+                          "\"Node Settings\".")
+        .arg(Port);
+}
+
 // A timer that runs only when the test fires it.
 
 // The concrete network of the tests, the program's own engine: a generic device object with a plain generic driver

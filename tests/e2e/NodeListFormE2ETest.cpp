@@ -721,11 +721,12 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_FALSE(Form->BatchForm()->isVisible());
     EXPECT_EQ(Form->CellColor(0, nlc_Tag), Form->DeviceListView()->palette().color(QPalette::Base));
 
-    // "Connect" while the port is still gone says that it cannot open the port, and the list stays as it is: it
-    // leaves the state only once the port opens.
+    // "Connect" while the port is still gone says so, and the list stays as it is: it leaves the state only once
+    // the port opens.
     Dialogs.AnswerMessage(mrOk);
     A("Action_Connect")->trigger();
-    EXPECT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              (QStringList{PortLostMessage(Net->ComEngine()->Port()), PortStillLostMessage(Net->ComEngine()->Port())}));
     EXPECT_TRUE(Form->IsFormDisabledAtModemError());
     EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_TRUE(Form->DeviceListView()->isEnabled());
@@ -799,7 +800,7 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     Dialogs.AnswerMessage(mrOk);
     A("Action_DeviceDetecting")->trigger();
-    EXPECT_EQ(Dialogs.MessageTexts().last(), PortOpenFailedMessage(link));
+    EXPECT_EQ(Dialogs.MessageTexts().last(), PortStillLostMessage(link));
     EXPECT_TRUE(Form->IsFormDisabledAtModemError());
     EXPECT_EQ(Form->RowCount(), 1);
 

@@ -9,6 +9,7 @@
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "support/ActionSweep.h"
+#include "support/ManualPortLifeTimers.h"
 #include "support/ScriptedDialogs.h"
 #include "trends_ui/RecordingViewerScript.h"
 #include "foundation/DeviceIdentData.h"
@@ -194,6 +195,8 @@ protected:
         return sweep;
     }
 
+    // The networks look for a lost port when the test ticks their watch.
+    TManualPortLifeTimers Watches;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
     TPtyHost Host;
@@ -694,11 +697,101 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSe
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
 
+// The modem comes back on another terminal under the port's name and nothing tells the network (a link pointed
+// elsewhere, as a USB modem's stable name is, between two looks of the port list): the network's own watch finds
+// the port there, opens it, asks the recorded device who it is, and only then does the held recording read again.
+TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnWhenItsPortIsBackWithoutANotice)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    Seconds(180);
+    EXPECT_EQ(Watches.Running(), 1);
+    // A look while the port is away changes nothing.
+    Watches.Tick();
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+    EXPECT_EQ(Watches.Tick(), 1);
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_FALSE(Window->LinkLost());
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    EXPECT_EQ(Net->PortLife()->State(), TPortLifeState::Open);
+    EXPECT_EQ(Watches.Running(), 0);
+    // The device was asked who it is before anything else reached it.
+    Host.WithModelLocked([&] {
+        ASSERT_FALSE(Sim->CommandLog().empty());
+        EXPECT_EQ(Sim->CommandLog().front(), 0);
+    });
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
+    ASSERT_EQ(viewer->RowCount(), 2);
+}
+
+// A held recording ends at its end time, as one that reads does, and says so; nothing waits for the port afterwards.
+TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingEndsAtItsEndTime)
+{
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetTimeSlice(1);
+        settings->SetEndMode(0);
+        settings->SetPeriod(0, 2);
+        settings->SetFilePath(RecordPath);
+        settings->StartClick();
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    Window = Form->RecordingSettingsForm();
+    ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+    ASSERT_TRUE(KillTheLine());
+    Seconds(150);
+    EXPECT_FALSE(Window->RecordingProgress());
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    EXPECT_FALSE(Window->EndedText().isEmpty());
+    EXPECT_FALSE(Net->PortLife()->WorkWaits());
+    EXPECT_EQ(DataBlocksOnDisk(), 1);
+    // The port back then is not opened: nothing waits for it any more.
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Watches.Tick();
+    EXPECT_EQ(Watches.Running(), 0);
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_EQ(Net->PortLife()->State(), TPortLifeState::Back);
+}
+
+// The port goes and comes back while the network's port is closed (the user disconnected), so nothing sees it: a
+// recording started then opens the port and takes its samples; it is not held for a loss it never had.
+TEST_P(NodeRecordingLinkLossE2ETest, ARecordingStartedOnAPortThatCameBackUnseenTakesItsSamples)
+{
+    A("Action_Disconnect")->trigger();
+    ASSERT_FALSE(Net->ComEngine()->Connected());
+    Host.Vanish();
+    PullTheLine();
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    ASSERT_TRUE(StartSilentRecording());
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    Seconds(60);
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+    EXPECT_EQ(DataBlocksOnDisk(), 2);
+}
+
 // Another device comes back under the port's name (a modem of another loop, the same family at the same polling
-// address): the port list sees the port again, the user presses "Connect" and "Polling", and the devices found before
-// are asked for by their unique address first. None answers as itself: that is told once, naming the device, the
-// recording stays held and takes no sample from the other device, nothing is sent to it, and polling does not
-// start. Once the recorded device is back, "Connect" goes on with it.
+// address): the port list sees the port again, and since the held recording waits for it, the port opens and the
+// devices found before are asked for by their unique address first. None answers as itself: that is told once,
+// naming the device, the recording stays held and takes no sample from the other device, and nothing is sent to
+// it. The port seen again changes nothing; "Connect" asks again; once the recorded device is back, "Connect" goes
+// on with it.
 TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNothingGoesOnWithIt)
 {
     ASSERT_TRUE(StartSilentRecording());
@@ -717,7 +810,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
     };
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(true);
-    EXPECT_EQ(toldOnce(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return toldOnce() == 1 && !Form->PortLossBoxPending(); }))
+        << Dialogs.MessageTexts().join("\n").toStdString();
     EXPECT_TRUE(Dialogs.MessageTexts().last().contains(QStringLiteral("(451)"))
                 || Dialogs.MessageTexts().last().contains(QStringLiteral("000451")))
         << Dialogs.MessageTexts().last().toStdString();
@@ -733,7 +827,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
     // "Connect" asks again, and is told again.
     Dialogs.AnswerMessage(mrOk);
     A("Action_Connect")->trigger();
-    EXPECT_EQ(toldOnce(), 2);
+    ASSERT_TRUE(WaitFor([&] { return toldOnce() == 2 && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_TRUE(Net->RecordingLinkLost());
     Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
@@ -744,9 +838,9 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
         Line.Attach(Sim.get());
     });
     A("Action_Connect")->trigger();
+    EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     ASSERT_TRUE(Net->ComEngine()->Connected());
     EXPECT_FALSE(Form->OtherDevicesOnPort());
-    EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     EXPECT_FALSE(Net->RecordingLinkLost());
     EXPECT_EQ(toldOnce(), 2);
     StopFromTheWindow();
@@ -776,7 +870,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AfterAnotherDeviceAnswersTheStatusLineSaysW
     ASSERT_TRUE(PlugTheLine());
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(true);
-    ASSERT_TRUE(Form->OtherDevicesOnPort());
+    ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Form->StatusPanel(2)->text(),
               "Polling goes on once the devices found before answer: \"Connect\" asks them again.");
@@ -835,6 +929,165 @@ TEST_P(NodeRecordingLinkLossE2ETest, TheStatusLineSaysThePortIsBackOnlyWhileItIs
     EXPECT_TRUE(Form->IsFormDisabledAtModemError());
     EXPECT_NE(Form->StatusPanel(0)->text(), back);
     EXPECT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
+}
+
+// An idle network (the user disconnected it): its port goes, another line's terminal appears under its name and goes
+// again, twice: nothing is opened, nothing is sent to the other line, and no box comes; the status line says what
+// stands. Its Connect then opens the port and asks the devices found before first.
+TEST_P(NodeRecordingLinkLossE2ETest, AnIdleNetworkLeavesWhatAppearsUnderItsPortNameAlone)
+{
+    A("Action_Disconnect")->trigger();
+    ASSERT_FALSE(Net->ComEngine()->Connected());
+    std::unique_ptr<TSimHartDevice> stranger = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000777);
+    TSimHartNetwork strangersLine;
+    strangersLine.Attach(stranger.get());
+    TPtyHost other;
+    other.SetModel(&strangersLine);
+    other.Start();
+    Host.Vanish();
+    for (int i = 0; i < 2; ++i) {
+        PullTheLine();
+        Form->SetEnableDisableFormAtModemError(false);
+        // A port the user closed is not told lost.
+        EXPECT_FALSE(Form->StatusPanel(0)->text().contains(QStringLiteral("lost"))) << Form->StatusPanel(0)->text().toStdString();
+        ASSERT_TRUE(SystemPort ? SystemPort->Plug(other.SlavePath()) : QFile::link(other.SlavePath(), Port));
+        Form->SetEnableDisableFormAtModemError(true);
+        Watches.Tick();
+    }
+    ASSERT_TRUE(WaitUntilSettled([] { return true; }));
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("\n").toStdString();
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(other.Received().isEmpty()) << other.Received().toHex().toStdString();
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    // The user's Connect: whoever is there is asked first, by the devices' own addresses.
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    other.WithModelLocked([&] {
+        for (const Word command : stranger->CommandLog())
+            EXPECT_EQ(command, 0);
+    });
+    other.Stop();
+}
+
+// The port in use goes: one box. Its name then comes and goes again while the box is up and after it (a flaky plug):
+// no second box; the status line says the port is back only while it is there, and lost otherwise.
+TEST_P(NodeRecordingLinkLossE2ETest, OneLossIsToldOnceAndTheLineFollowsThePort)
+{
+    const QString back = QStringLiteral("The communication port %1 is back.").arg(Port);
+    const QString lost = QStringLiteral("The communication port %1 is lost.").arg(Port);
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    PullTheLine();
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    EXPECT_EQ(Form->StatusPanel(0)->text(), lost);
+    for (int i = 0; i < 3; ++i) {
+        Host.Start();
+        ASSERT_TRUE(PlugTheLine());
+        Form->SetEnableDisableFormAtModemError(true);
+        EXPECT_EQ(Form->StatusPanel(0)->text(), back);
+        Host.Vanish();
+        PullTheLine();
+        Form->SetEnableDisableFormAtModemError(false);
+        EXPECT_EQ(Form->StatusPanel(0)->text(), lost);
+        // A look finds no port either way: the line stays.
+        Form->PortListChanged();
+        EXPECT_EQ(Form->StatusPanel(0)->text(), lost);
+    }
+    ASSERT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+// "Connect" while the modem is back but its answers never come and the port goes during the asking: the progress of
+// the asking shows with a Cancel, the window says the port is lost (not that other devices answer), and the recording
+// stays held. Cancel of an asking lets the port go and says that the devices were not asked.
+TEST_P(NodeRecordingLinkLossE2ETest, TheAskingShowsItsProgressAndAPortGoneMeanwhileIsToldAsLost)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    Host.Start();
+    Host.SetSilent(true);
+    ASSERT_TRUE(PlugTheLine());
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(Form->ConfirmingDevices());
+    EXPECT_TRUE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->BatchForm()->CancelAbortGombVisible());
+    EXPECT_EQ(Form->StatusPanel(0)->text(),
+              "The port is back: the devices found before are asked for their identity...");
+    // The name goes while the devices are asked.
+    PullTheLine();
+    ASSERT_TRUE(WaitFor([this] { return !Form->ConfirmingDevices(); }));
+    EXPECT_EQ(Net->PortLife()->State(), TPortLifeState::Lost);
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_FALSE(Form->OtherDevicesOnPort());
+    EXPECT_EQ(Form->StatusPanel(0)->text(), QStringLiteral("The communication port %1 is lost.").arg(Port));
+    ASSERT_TRUE(WaitUntilSettled([] { return true; }));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+    EXPECT_TRUE(Net->RecordingLinkLost());
+
+    // Back again, asked again, and the asking cancelled by the user.
+    ASSERT_TRUE(PlugTheLine());
+    Watches.Tick();
+    ASSERT_TRUE(Form->ConfirmingDevices());
+    Form->BatchForm()->CancelGomb()->click();
+    EXPECT_FALSE(Form->ConfirmingDevices());
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_EQ(Form->StatusPanel(0)->text(),
+              QStringLiteral("The devices found before were not asked on the communication port %1.").arg(Port));
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    EXPECT_TRUE(Form->isEnabled());
+    // Nothing goes on by itself from there.
+    EXPECT_EQ(Watches.Running(), 0);
+    Host.SetSilent(false);
+    Seconds(61);
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+}
+
+// Other devices answer under the port's name while a background recording is held: the box is answered, and the
+// recording is still held; "Detect" is not offered while it records, and a recording the network itself ends says
+// so in its window and on the status line.
+TEST_P(NodeRecordingLinkLossE2ETest, AHeldBackgroundRecordingEndsOnlyWithAWord)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
+    Host.WithModelLocked([&] {
+        Line.Detach(Sim.get());
+        Line.Attach(other.get());
+    });
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Dialogs.AnswerMessage(mrOk);
+    Form->SetEnableDisableFormAtModemError(true);
+    ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
+    ASSERT_TRUE(WaitUntilSettled([] { return true; }));
+    EXPECT_TRUE(Net->RecordingIsProgress());
+    EXPECT_TRUE(Window->RecordingProgress());
+    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+    Form->NodeDetectStart();
+    EXPECT_TRUE(Net->RecordingIsProgress());
+
+    // The recorded device back, Connect goes on with it; then the network ends the recording for an operation of its
+    // own (a read of every device's tag).
+    Host.WithModelLocked([&] {
+        Line.Detach(other.get());
+        Line.Attach(Sim.get());
+    });
+    Seconds(61);
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    Net->GetTagsMessage();
+    ASSERT_TRUE(WaitFor([this] { return !Net->RecordingIsProgress(); }));
+    EXPECT_FALSE(Window->RecordingProgress());
+    EXPECT_TRUE(Window->EndedText().startsWith("The recording ended: ")) << Window->EndedText().toStdString();
+    EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("The recording ended: "))
+        << Form->StatusPanel(2)->text().toStdString();
+    ASSERT_TRUE(WaitUntilSettled([] { return true; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),

@@ -756,7 +756,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
         {"the box answered", [] {}, QString()},
         {"the port list looks again", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
         {"Connect in the list's menu", [&] { Node->Action("Action_Connect")->trigger(); },
-         QStringLiteral("message Could not open the communication port ")},
+         QStringLiteral("message The communication port %1 is still").arg(Port)},
         {"a double click on a row", [&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); },
          QStringLiteral("message The device cannot be reached: the communication port")},
         {"the port list looks once more", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},

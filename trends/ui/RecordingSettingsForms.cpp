@@ -406,6 +406,10 @@ QString TRecordingSettingsForm::EndedText() const
         return tr("The recording was stopped. Samples written: %1, into the file \"%2\".")
             .arg(FEndedSamples)
             .arg(FEndedPath);
+    case TStopKind::Program:
+        return tr("The recording ended: %3. Samples written: %1, into the file \"%2\".")
+            .arg(FEndedSamples)
+            .arg(FEndedPath, FEndedWhy);
     default: return QString();
     }
 }
@@ -786,7 +790,7 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     if (Kind == TStopKind::StartFailure) {
         FWriter->CloseWithoutSaving();
     } else {
-        if (Kind == TStopKind::User || missed) {
+        if (Kind == TStopKind::User || Kind == TStopKind::Program || missed) {
             FEndTime = NowSeconds();
             FWriter->SetEnd(FEndTime);
         }
@@ -832,12 +836,13 @@ void TRecordingSettingsForm::StopClick()
         Stop(TStopKind::User);
 }
 
-void TRecordingSettingsForm::ReallyStopRecording()
+void TRecordingSettingsForm::ReallyStopRecording(const QString& Why)
 {
     if (!FRecordingProgress)
         return;
     FRecordingStopOut = true;
-    Stop(TStopKind::User);
+    FEndedWhy = Why;
+    Stop(Why.isEmpty() ? TStopKind::User : TStopKind::Program);
 }
 
 bool TRecordingSettingsForm::CloseQuery()

@@ -125,8 +125,9 @@ public:
     void StopClick();
     // The engine's first recording cycle has ended.
     void ReallyStartRecording();
-    // The engine stopped recording on its own: stopped as by the user, without OnStopRecording.
-    void ReallyStopRecording();
+    // The engine stopped recording on its own: stopped as by the user, without OnStopRecording. With a reason, the
+    // window says that the recording ended and why (the network took the port for another operation).
+    void ReallyStopRecording(const QString& Why = QString());
     // The one-second ticks of the two timers.
     void TriggerTimerTick();
     void SampleTimerTick();
@@ -194,7 +195,7 @@ protected:
     std::unique_ptr<Ui::TRecordingSettingsForm> ui;
 
 private:
-    enum class TStopKind { None, User, EndTime, StartFailure };
+    enum class TStopKind { None, User, EndTime, StartFailure, Program };
 
     void SetState(TRecordingProgressState Value);
     bool WriteHeader();
@@ -253,6 +254,8 @@ private:
     // The last recording's end: how it ended (None before the first and while one records), its file, and the
     // data blocks the file held when it started, so that only those this recording wrote are counted.
     TStopKind FEndedKind = TStopKind::None;
+    // Why the program ended the last recording (TStopKind::Program).
+    QString FEndedWhy;
     QString FEndedPath;
     Integer FEndedSamples = 0;
     Integer FDataBlocksAtStart = 0;
