@@ -11,6 +11,7 @@
 #include "transport/MUT847TComPort.h"
 #include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/FakePortHolders.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,8 @@ protected:
         sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        sources.PortHolders = Holders;
         List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        List->PortOpenTest = [this](const QString& name) { return HeldByOthers.contains(name); };
         List->CreateComportListAndRefreshUSBModemToList();
         Defaults = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
         Form = CreateOwned<TAddNetworkForm>(nullptr);
@@ -88,7 +89,7 @@ protected:
 
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
-    QSet<QString> HeldByOthers;
+    std::shared_ptr<TFakePortHolders> Holders = std::make_shared<TFakePortHolders>();
     TOwnedPtr<TCommunicationPortList> List;
     TOwnedPtr<TNodeNetworkSettingsHolder> Defaults;
     TOwnedPtr<TAddNetworkForm> Form;
