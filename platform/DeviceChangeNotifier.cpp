@@ -32,11 +32,17 @@ private:
     QTimer FTimer;
 };
 
-std::vector<std::pair<QString, QString>> ReadPortSet(const IPortSource& Source)
+std::vector<std::tuple<QString, QString, QString>> ReadPortSet(const IPortSource& Source)
 {
-    std::vector<std::pair<QString, QString>> set;
-    for (const TPortInfo& port : Source.Ports())
-        set.emplace_back(port.Name, port.DevicePath);
+    std::vector<std::tuple<QString, QString, QString>> set;
+    for (const TPortInfo& port : Source.Ports()) {
+        const QString usb = port.HasUsbDevice ? QStringLiteral("%1:%2:%3@%4")
+                                                    .arg(port.VendorID, 4, 16, QLatin1Char('0'))
+                                                    .arg(port.ProductID, 4, 16, QLatin1Char('0'))
+                                                    .arg(port.SerialNumber, port.UsbLocation)
+                                              : QString();
+        set.emplace_back(port.Name, port.DevicePath, usb);
+    }
     std::sort(set.begin(), set.end());
     set.erase(std::unique(set.begin(), set.end()), set.end());
     return set;
@@ -163,9 +169,9 @@ void TPortRescanBackend::Rescan()
 {
     if (!FRunning)
         return;
-    std::vector<std::pair<QString, QString>> now = ReadPortSet(*FSource);
-    std::vector<std::pair<QString, QString>> removed;
-    std::vector<std::pair<QString, QString>> arrived;
+    std::vector<std::tuple<QString, QString, QString>> now = ReadPortSet(*FSource);
+    std::vector<std::tuple<QString, QString, QString>> removed;
+    std::vector<std::tuple<QString, QString, QString>> arrived;
     std::set_difference(FLast.begin(), FLast.end(), now.begin(), now.end(), std::back_inserter(removed));
     std::set_difference(now.begin(), now.end(), FLast.begin(), FLast.end(), std::back_inserter(arrived));
     FLast = std::move(now);
@@ -173,10 +179,10 @@ void TPortRescanBackend::Rescan()
     // The handler may stop or free the backend (the notifier goes away): stop reporting then.
     const TChangeHandler handler = FHandler;
     const std::shared_ptr<bool> alive = FAlive;
-    auto report = [&](TDeviceChangeKind kind, const std::pair<QString, QString>& port) {
+    auto report = [&](TDeviceChangeKind kind, const std::tuple<QString, QString, QString>& port) {
         if (!*alive || !FRunning || !handler)
             return;
-        handler(TDeviceChange{kind, port.first, port.second});
+        handler(TDeviceChange{kind, std::get<0>(port), std::get<1>(port)});
     };
     for (const auto& port : removed)
         report(dckRemove, port);

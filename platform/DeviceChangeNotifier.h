@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 enum TDeviceChangeKind { dckArrive, dckRemove };
@@ -58,7 +59,7 @@ public:
 std::unique_ptr<IIntervalTimer> CreateEventLoopIntervalTimer();
 
 // Reads the port source at every tick and reports what changed since the previous reading: removals first,
-// then arrivals, each in name order. Start takes the reading that later ones are compared with, so ports
+// then arrivals, each in name order; a name now of another USB device is both. Start takes the reading that later ones are compared with, so ports
 // present at the start are not reported.
 class TPortRescanBackend : public IDeviceChangeBackend
 {
@@ -86,8 +87,9 @@ private:
     TChangeHandler FHandler;
     // Cleared when the backend goes, so that a rescan whose handler freed it stops at once.
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
-    // Port name and device path of the previous reading.
-    std::vector<std::pair<QString, QString>> FLast;
+    // Port name, device path and USB device (vendor, product, serial number, socket) of the previous reading: a
+    // port name that another USB device has taken since is reported as removed and arrived.
+    std::vector<std::tuple<QString, QString, QString>> FLast;
 };
 
 // The udev daemon runs here (its control socket exists), so that a udev monitor would hear device events.

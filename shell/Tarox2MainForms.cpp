@@ -224,8 +224,6 @@ void TTarox2_MainForm::AfterConstruction()
 
     // 8. The port list.
     FCommunicationPortsList = Create<TCommunicationPortList>(this, FOptions.PortSources);
-    if (FOptions.PortOpenTest)
-        FCommunicationPortsList->PortOpenTest = FOptions.PortOpenTest;
     FCommunicationPortsList->OnStartUpdateCommList = [this](TObject*) { CommListUpdateStarted(); };
     FCommunicationPortsList->OnUpdateProgressCommList =
         [this](TObject*, const QString& Msg, TCommUpdateProgressStates State) { CommListUpdateProgress(Msg, State); };

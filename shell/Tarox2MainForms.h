@@ -80,8 +80,6 @@ struct TMainFormStartOptions
     // The splash shows while the port list is built on its thread; off builds the list at once.
     bool ShowSplash = true;
     TCommPortListSources PortSources;
-    // Replaces the port list's test whether another program holds a port (tests).
-    std::function<bool(const QString& PortName)> PortOpenTest;
     // Languages the localizer looks for (":/translations" when empty).
     QString TranslationsFolder;
 };

@@ -1,5 +1,6 @@
 #include "shell/addNetworkForms.h"
 
+#include "platform/PortHolders.h"
 #include "platform/SysUtils.h"
 #include "shell/ModBusSettingsForms.h"
 #include "transport/CommPortListHolder.h"
@@ -872,6 +873,18 @@ void TAddNetworkForm::WndProc(TMessage& Message)
     TForm::WndProc(Message);
 }
 
+namespace {
+
+// The program that holds a port, for the message that names it: its name and process where known.
+QString PortHolderText(const TPortHolder& Holder)
+{
+    if (Holder.Program.isEmpty())
+        return TAddNetworkForm::tr("It is held by the process %1.").arg(Holder.Pid);
+    return TAddNetworkForm::tr("It is held by %1 (process %2).").arg(Holder.Program).arg(Holder.Pid);
+}
+
+} // namespace
+
 void TAddNetworkForm::OKGombClick()
 {
     // A number typed outside its field's limits is refused before anything is taken.
@@ -904,17 +917,24 @@ void TAddNetworkForm::OKGombClick()
     // The port vanished between the choice and OK, or is not usable: the dialog stays as it is.
     if (!ownLostPort && (!item || item->Disabled()))
         return;
+    // Whether another program holds the port is read now, without opening it: the list's mark may be older than
+    // its last reading, and a lock or descriptor of this program (its own networks') is never another program's.
+    const TPortHolding holding =
+        ownLostPort || item->Used() ? TPortHolding() : FCommunationPortLista->PortHolding(name);
+    if (!ownLostPort && !item->Used())
+        item->SetOutUsed(holding.HeldByOther());
     if (ownLostPort) {
         // Nothing to mark: the port list holds no item of it now.
     } else if (item->Used() || item->OutUsed()) {
         if (item->Used() && name == FBelepoComport) {
             // The edited node's own port.
         } else {
-            const QString first = item->Used()
-                                      ? Format(tr("The selected com port (%s) already in use!"), {name})
-                                      : Format(tr("The selected com port (%s) already in use, this port use by "
-                                                  "another program!"),
-                                               {name});
+            QString first = item->Used() ? Format(tr("The selected com port (%s) already in use!"), {name})
+                                         : Format(tr("The selected com port (%s) already in use, this port use by "
+                                                     "another program!"),
+                                                  {name});
+            if (!item->Used())
+                first += QStringLiteral("\r\n") + PortHolderText(holding.Others.first());
             if (MessageDlg(first + QStringLiteral("\r\n") + tr("Choose another port?"), mtWarning, mbYesNo) == mrYes) {
                 FComPortBox->setFocus();
                 return;

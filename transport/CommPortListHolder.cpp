@@ -29,6 +29,15 @@ bool IsFree(const TCommunicationPortListItem* Item)
     return !Item->Used() && !Item->OutUsed() && !Item->Disabled() && Item->Visible();
 }
 
+// A USB modem's details name the stable link of its device, by which the system knows it whatever number its
+// port has now.
+void AddByIdNameToAlias(TCommunicationPortListItem* Item)
+{
+    const QString& byId = Item->UsbByIdName();
+    if (!byId.isEmpty() && !Item->AliasName().contains(byId))
+        Item->SetAliasName(Item->AliasName() + QStringLiteral(" (") + byId + QLatin1Char(')'));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -64,6 +73,8 @@ void TCommunicationPortListItem::InitValues()
     FTestRefreshCompleted = false;
     FRealComport = false;
     FShortCaption.clear();
+    FPortIdentity = TPortIdentity();
+    FPortIdentityRead = false;
 }
 
 QString TCommunicationPortListItem::Caption() const
@@ -127,6 +138,17 @@ void TCommunicationPortListItem::Assign(TPersistent* Source)
     FTestRefreshCompleted = s->FTestRefreshCompleted;
     FRealComport = s->FRealComport;
     FShortCaption = s->FShortCaption;
+    FPortIdentity = s->FPortIdentity;
+    FPortIdentityRead = s->FPortIdentityRead;
+}
+
+void TCommunicationPortListItem::SetPortIdentity(const TPortIdentity& Value)
+{
+    if (FPortIdentityRead && FPortIdentity == Value)
+        return;
+    FPortIdentity = Value;
+    FPortIdentityRead = true;
+    Changed(false);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -610,6 +632,7 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 #include "platform/BluetoothDevices.h"
 #include "platform/BluetoothLE.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "platform/PortHolders.h"
 #include "transport/DeviceNotifier.h"
 #include "transport/FTDI_ChipClass.h"
 #include "transport/ComEngine.h"
@@ -646,6 +669,9 @@ struct TCPLSnapshot
     QList<TBluetoothDeviceInfo> BTPaired;
     // Why the paired devices' names are missing; empty when they could be read.
     QString BTNamesReason;
+    // Who held each port (by its name) and which device stood behind it, read with the ports.
+    QHash<QString, TPortHolding> Holdings;
+    QHash<QString, TPortIdentity> Identities;
 
     void ReadBluetooth(const IBluetoothDevices& aBluetooth)
     {
@@ -768,7 +794,8 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     if (!FSources.Bluetooth)
         FSources.Bluetooth =
             std::make_shared<TSystemBluetoothDevices>(QStringLiteral("/sys"), nullptr, PortRegistryFolder());
-    FtempComportOpenTest = CreateAuxPort();
+    if (!FSources.PortHolders)
+        FSources.PortHolders = std::make_shared<TSystemPortHolders>();
     FtempComportDTRBlink = CreateAuxPort();
     FtempComportBTPairSearch = CreateAuxPort();
     FtempComportBTPairSearch->OnFindBTModemEnd = [this](TObject*, bool found, const QString&) { PairFindEnd(found); };
@@ -844,7 +871,6 @@ void TCommunicationPortList::BeforeDestruction()
 
 TCommunicationPortList::~TCommunicationPortList()
 {
-    Free(FtempComportOpenTest);
     Free(FtempComportDTRBlink);
     Free(FtempComportBTPairSearch);
     Free(FFTDI_Chipek);
@@ -1020,6 +1046,27 @@ TCPLSnapshot TCommunicationPortList::TakeSnapshot() const
         snapshot.FTDI->Assign(reader->FTDI_DeviceInfoList());
     }
     snapshot.ReadBluetooth(*FSources.Bluetooth);
+
+    // Who holds the ports, for the held tests of the run: one reading of the processes for all of them.
+    const QString devices = TCustomComPort::DeviceFolder();
+    QStringList names;
+    QStringList paths;
+    for (const TPortInfo& port : snapshot.Ports) {
+        snapshot.Identities.insert(port.Name, PortIdentityOf(port, devices));
+        names.append(port.Name);
+        paths.append(port.DevicePath.isEmpty() ? TCustomComPort::DevicePathFor(port.Name) : port.DevicePath);
+    }
+    if (snapshot.FTDI)
+        for (Integer i = 0; i < snapshot.FTDI->Count(); ++i) {
+            const QString name = snapshot.FTDI->GetItem(i)->ComportName();
+            if (!name.isEmpty() && !names.contains(name)) {
+                names.append(name);
+                paths.append(TCustomComPort::DevicePathFor(name));
+            }
+        }
+    const QList<TPortHolding> holdings = FSources.PortHolders->Holdings(paths);
+    for (qsizetype i = 0; i < names.size() && i < holdings.size(); ++i)
+        snapshot.Holdings.insert(names[i], holdings[i]);
     return snapshot;
 }
 
@@ -1332,27 +1379,52 @@ void TCommunicationPortList::MergeBLEDevicesToList()
 }
 
 // ----- the serial ports -----
-bool TCommunicationPortList::ComportIsUsedByOther(const QString& aPortName)
+TPortHolding TCommunicationPortList::PortHolding(const QString& aPortName) const
 {
     if (aPortName.isEmpty())
+        return {};
+    return FSources.PortHolders->Holding(TCustomComPort::DevicePathFor(aPortName));
+}
+
+bool TCommunicationPortList::ComportIsUsedByOther(const QString& aPortName) const
+{
+    return PortHolding(aPortName).HeldByOther();
+}
+
+bool TCommunicationPortList::HeldByOther(const TCPLSnapshot& aSnapshot, const QString& aPortName) const
+{
+    const auto found = aSnapshot.Holdings.constFind(aPortName);
+    return found != aSnapshot.Holdings.cend() ? found->HeldByOther() : ComportIsUsedByOther(aPortName);
+}
+
+bool TCommunicationPortList::PortFreeToOpen(const QString& aPortName)
+{
+    TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aPortName);
+    if (!item || item->Used() || item->OutUsed())
         return false;
-    if (PortOpenTest)
-        return PortOpenTest(aPortName);
-    bool held = true;
-    try {
-        FtempComportOpenTest->SetPort(aPortName);
-        FtempComportOpenTest->Open();
-        held = !FtempComportOpenTest->Connected();
-    } catch (...) {
-        LogSwallowedException("Port list: opening a port to test whether it is held");
-        held = true;
-    }
-    try {
-        FtempComportOpenTest->Close();
-    } catch (...) {
-        LogSwallowedException("Port list: closing the held-port test");
-    }
-    return held;
+    // Read now: the passes run on later turns of the event loop, and a network of this program may have opened
+    // the port meanwhile under a name the list does not mark.
+    const TPortHolding holding = PortHolding(aPortName);
+    if (holding.HeldByOther())
+        item->SetOutUsed(true);
+    return holding.Free();
+}
+
+bool TCommunicationPortList::RenewIfAnotherDevice(TCommunicationPortListItem* aItem, const TPortIdentity& aNow)
+{
+    if (!aItem->PortIdentityRead())
+        return false;
+    const TPortIdentity& before = aItem->PortIdentity();
+    if ((!before.HasUsbDevice && !aNow.HasUsbDevice) || SameUsbDevice(before, aNow))
+        return false;
+    const QString name = aItem->ComportNev();
+    // A pairing found with the old device is not the new one's.
+    for (Integer i = 0; i < FCommPortListItems->Count(); ++i)
+        if (FCommPortListItems->GetItem(i)->SiblingComportNev() == name)
+            FCommPortListItems->GetItem(i)->SetSiblingComportNev(QString());
+    FCommPortListItems->Delete(aItem->Index());
+    DoDevicesChange(false, name, true);
+    return true;
 }
 
 void TCommunicationPortList::BuildComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState)
@@ -1370,9 +1442,10 @@ void TCommunicationPortList::BuildComportList(const TCPLSnapshot& aSnapshot, boo
         if (!item)
             continue;
         item->SetGroupID(1000);
+        item->SetPortIdentity(aSnapshot.Identities.value(port.Name));
         if (aCheckUsedState) {
             DoProgress(prst_TestPortUsedOther);
-            if (!item->BluetoothModem() && ComportIsUsedByOther(item->ComportNev())) {
+            if (!item->BluetoothModem() && HeldByOther(aSnapshot, item->ComportNev())) {
                 item->SetOutUsed(true);
                 DoProgress(prst_PortUsedOther);
             } else {
@@ -1406,13 +1479,17 @@ void TCommunicationPortList::RefreshComportList(const TCPLSnapshot& aSnapshot, b
         if (i > 0)
             DoProgress(prst_SearchPortNext);
         DoProgress(prst_OKFoundPort);
-        if (TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(port.Name)) {
+        const TPortIdentity identity = aSnapshot.Identities.value(port.Name);
+        TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(port.Name);
+        const bool renewed = item && RenewIfAnotherDevice(item, identity);
+        if (item && !renewed) {
             item->SetGroupID(1000);
             item->SetTorlendo(false);
+            item->SetPortIdentity(identity);
             DoProgress(prst_OkPortIsHere);
             if (aCheckUsedState && item->OutUsed() && !item->BluetoothModem()) {
                 DoProgress(prst_TestPortUsedOther);
-                if (ComportIsUsedByOther(item->ComportNev())) {
+                if (HeldByOther(aSnapshot, item->ComportNev())) {
                     DoProgress(prst_PortUsedOther);
                 } else {
                     item->SetOutUsed(false);
@@ -1422,17 +1499,20 @@ void TCommunicationPortList::RefreshComportList(const TCPLSnapshot& aSnapshot, b
             continue;
         }
         DoProgress(prst_OKFoundPortAndAdd);
-        TCommunicationPortListItem* item = FCommPortListItems->AddNewItem(port);
+        item = FCommPortListItems->AddNewItem(port);
         if (!item)
             continue;
         item->SetGroupID(1000);
+        item->SetPortIdentity(identity);
         DoProgress(prst_TestPortUsedOther);
-        if (!item->BluetoothModem() && ComportIsUsedByOther(item->ComportNev())) {
+        if (!item->BluetoothModem() && HeldByOther(aSnapshot, item->ComportNev())) {
             item->SetOutUsed(true);
             DoProgress(prst_PortUsedOther);
         } else {
             DoProgress(prst_PortOKFree);
         }
+        if (renewed)
+            DoDevicesChange(true, port.Name, true);
     }
     RefreshBlueToothPortInfos(aSnapshot);
     MergeBLEDevicesToList();
@@ -1472,6 +1552,7 @@ void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
                 DoProgress(prst_TestUSBModemIsQelmaroModem);
                 if (known) {
                     KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
+                    AddByIdNameToAlias(item);
                     item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
                     DoProgress(prst_QelmaroModemFound);
                 } else {
@@ -1492,7 +1573,7 @@ void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
                 }
             }
             DoProgress(prst_USBMODEMTestPortUsedOther);
-            if (item && !item->BluetoothModem() && !item->Used() && ComportIsUsedByOther(portName)) {
+            if (item && !item->BluetoothModem() && !item->Used() && HeldByOther(aSnapshot, portName)) {
                 item->SetOutUsed(true);
                 item->SetEnabledMoreModemSettings(false);
                 DoProgress(prst_USBMODEMPortUsedOther);
@@ -1738,7 +1819,12 @@ void TCommunicationPortList::ModemTestNextStep()
             continue;
         DoProgress(prst_TestUSBModemIsQelmaroModem);
         try {
-            if (PrepareHelperPort(FModemTestPort, item->SubTypeID()))
+            const bool prepared = PrepareHelperPort(FModemTestPort, item->SubTypeID());
+            // Read once the helper port has let go of its last modem (its own lock is no holder then): a port
+            // held now is not tested, as one marked held.
+            if (prepared && !PortFreeToOpen(FModemTestPort))
+                continue;
+            if (prepared)
                 port->Open();
             if (port->Connected()) {
                 FModemTestWaiting = true;
@@ -1867,7 +1953,7 @@ void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlin
         if (!aBlinkDTROnOffState || aPortName.isEmpty())
             return;
         const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aPortName);
-        if (!item || !item->QelUSBModem() || item->TypeID() != 100 || item->Used() || item->OutUsed())
+        if (!item || !item->QelUSBModem() || item->TypeID() != 100 || !PortFreeToOpen(aPortName))
             return;
         port->FlashingDTROn(aPortName, DTRBlinkIntervalMs);
     } catch (...) {
@@ -2054,7 +2140,12 @@ void TCommunicationPortList::PairNextStep()
         if (!pass.CandidateSiblings[candidate].isEmpty())
             continue;
         try {
-            if (PrepareHelperPort(usbPort, usb->SubTypeID()))
+            // The search opens the modem's USB port and, for the greeting, the candidate Bluetooth port: neither
+            // while a network or another program holds it.
+            const bool prepared = PrepareHelperPort(usbPort, usb->SubTypeID());
+            if (prepared && !PortFreeToOpen(usbPort))
+                pass.CandidateIndex = pass.Candidates.size();
+            else if (prepared && PortFreeToOpen(pass.Candidates[candidate]))
                 port->Open();
             if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
                 pass.Waiting = true;

@@ -5,6 +5,7 @@
 
 #include "foundation/BaseEventLink.h"
 #include "foundation/BaseItem.h"
+#include "platform/PortIdentity.h"
 #include "platform/Thread.h"
 
 #include <QSet>
@@ -14,6 +15,8 @@
 #include <memory>
 
 struct TPortInfo;
+struct TPortHolding;
+class IPortHolders;
 class TMUT847BTPortListItems;
 class IPortSource;
 class IBluetoothDevices;
@@ -121,6 +124,13 @@ public:
     void SetRealComport(bool Value) { SetField(FRealComport, Value); }
     const QString& ShortCaption() const { return FShortCaption; }
     void SetShortCaption(const QString& Value) { SetField(FShortCaption, Value); }
+    // The device behind the port as the last reading of the ports found it (PortIdentityRead); an entry made
+    // otherwise (a USB modem the port scan had not seen, a Bluetooth LE device) has none.
+    const TPortIdentity& PortIdentity() const { return FPortIdentity; }
+    bool PortIdentityRead() const { return FPortIdentityRead; }
+    void SetPortIdentity(const TPortIdentity& Value);
+    // The stable link of the port's USB device (under /dev/serial/by-id), empty when none leads to it.
+    const QString& UsbByIdName() const { return FPortIdentity.ByIdName; }
 
     // The entry of the same collection whose port is SiblingComportNev; null when the name is empty or the
     // entry is not in a port collection.
@@ -174,6 +184,8 @@ private:
     bool FTestRefreshCompleted = false;
     bool FRealComport = false;
     QString FShortCaption;
+    TPortIdentity FPortIdentity;
+    bool FPortIdentityRead = false;
 };
 
 // The entries of the port list. Searches compare texts exactly (case-sensitive) and give the first hit or
@@ -504,6 +516,8 @@ struct TCommPortListSources
     std::shared_ptr<const IBluetoothDevices> Bluetooth;
     // The hot-plug backends of the device notifier; without a factory the system's backends run.
     std::function<std::vector<std::unique_ptr<IDeviceChangeBackend>>()> HotPlugBackends;
+    // Who holds the ports (lock files and the processes' descriptors); never an open.
+    std::shared_ptr<const IPortHolders> PortHolders;
 };
 
 // The single list of the ports through which a network can reach its instruments: serial ports, known USB
@@ -585,10 +599,10 @@ public:
     bool IsModemTestProgress() const { return FModemTestWaiting || !FModemTestQueue.isEmpty(); }
     TMUT847ComPort* PairSearchPort() const { return FtempComportBTPairSearch; }
 
-    // Whether another program holds the port: it cannot be opened. Replaceable (tests); the default opens
-    // the port through the open-test modem port.
-    std::function<bool(const QString& aPortName)> PortOpenTest;
-    bool ComportIsUsedByOther(const QString& aPortName);
+    // Who holds the port now, read from the lock files and the processes' descriptors (the port is not opened).
+    TPortHolding PortHolding(const QString& aPortName) const;
+    // Another running program holds the port now (this program's own lock or descriptor is not another's).
+    bool ComportIsUsedByOther(const QString& aPortName) const;
 
     // Safety timer of the modem tests (seconds; id of the procedure that arms it).
     void StartSafetyTimer(Integer aSeconds, Word aID);
@@ -664,6 +678,15 @@ private:
                       bool aRefreshPortSiblingsIfNeed, bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList);
     void EndRun();
 
+    // The held test of a port of the run: the snapshot's reading, or a fresh one for a port it did not read.
+    bool HeldByOther(const TCPLSnapshot& aSnapshot, const QString& aPortName) const;
+    // A port that the list's passes may open for their tests and searches: listed, used by no network of this
+    // program, and held by no process (this one's own networks included) now. A port another program holds is
+    // marked out-used on the way.
+    bool PortFreeToOpen(const QString& aPortName);
+    // A port name that now leads to another USB device: the entry goes with every mark, told as a removal, and
+    // the port is added afresh. False when the device is the same (or unknown before).
+    bool RenewIfAnotherDevice(TCommunicationPortListItem* aItem, const TPortIdentity& aNow);
     void BuildComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState);
     void RefreshComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList);
     void RefreshUSBModems(const TCPLSnapshot& aSnapshot);
@@ -719,7 +742,6 @@ private:
     TEventLinkList FEventLinksList;
     TCommUpdateProgressStates FProgressState = prst_IDLE;
     QString FLastProgressMessage;
-    TMUT847ComPort* FtempComportOpenTest = nullptr;
     TMUT847ComPort* FtempComportDTRBlink = nullptr;
     TMUT847ComPort* FtempComportBTPairSearch = nullptr;
     TMyTimer* FSafetyTimer = nullptr;

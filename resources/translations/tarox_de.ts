@@ -4376,6 +4376,14 @@ Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
         <source>%1 [not present now]</source>
         <translation>%1 [derzeit nicht vorhanden]</translation>
     </message>
+    <message>
+        <source>It is held by the process %1.</source>
+        <translation>Er wird vom Prozess %1 gehalten.</translation>
+    </message>
+    <message>
+        <source>It is held by %1 (process %2).</source>
+        <translation>Er wird von %1 (Prozess %2) gehalten.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>

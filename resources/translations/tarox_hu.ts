@@ -4376,6 +4376,14 @@ Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</transla
         <source>%1 [not present now]</source>
         <translation>%1 [jelenleg nem érhető el]</translation>
     </message>
+    <message>
+        <source>It is held by the process %1.</source>
+        <translation>A portot lefoglalva tartja egy folyamat (azonosító: %1).</translation>
+    </message>
+    <message>
+        <source>It is held by %1 (process %2).</source>
+        <translation>A portot lefoglalva tartja egy program: %1 (folyamat: %2).</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>

@@ -88,7 +88,6 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
     sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
     {
         auto list = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        list->PortOpenTest = [](const QString&) { return false; };
         QStringList portLog;
         list->PairSearchPort()->OnLogMsg = [&](TObject*, const QString& c, const QString& m, int) {
             portLog.append(c + " | " + m);
@@ -166,7 +165,6 @@ TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
     sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
     {
         auto list = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        list->PortOpenTest = [](const QString&) { return false; };
         QStringList portLog;
         list->PairSearchPort()->OnLogMsg = [&](TObject*, const QString& c, const QString& m, int) {
             portLog.append(c + " | " + m);

@@ -184,7 +184,6 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(QString(), QString(), PortRegistryFolder());
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        options.PortOpenTest = [](const QString&) { return false; };
         TOwnedPtr<TTarox2_MainForm> window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         TCommunicationPortList* ports = window->CommunicationPortsList();
         ASSERT_TRUE(waitFor([&] { return ports->ListCreateOk() && !ports->IsRefreshUpdateProgress(); }));
@@ -312,7 +311,6 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
             },
             PortRegistryFolder());
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        options.PortOpenTest = [](const QString&) { return false; };
         TOwnedPtr<TTarox2_MainForm> window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         TCommunicationPortList* ports = window->CommunicationPortsList();
         TCommunicationPortListItems* items = ports->ComportListItems();

@@ -80,7 +80,6 @@ protected:
             std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port + MorePorts);
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        options.PortOpenTest = PortOpenTest;
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
         defaults->SetSDStartAddress(1);
@@ -181,7 +180,6 @@ protected:
         ModemHost.Start();
         ModemPort = ModemHost.PortPath();
         MorePorts = QStringLiteral(":") + ModemPort;
-        PortOpenTest = [](const QString&) { return false; };
     }
     // The modem settings dialog, opened as the user opens it: the add-network dialog on the modem's port (where
     // InAddNetwork runs first), "Further modem settings...", and the add-network dialog cancelled once it closes.
@@ -236,8 +234,6 @@ protected:
     std::vector<std::unique_ptr<TSimHartDevice>> MoreSims;
     // Further ports the port list offers (":" and a path each).
     QString MorePorts;
-    // How the port list tests whether a port is in use (unset: by opening it).
-    std::function<bool(const QString&)> PortOpenTest;
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;

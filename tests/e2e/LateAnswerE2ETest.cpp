@@ -107,7 +107,6 @@ protected:
     void StartWindow()
     {
         TMainFormStartOptions options;
-        options.PortOpenTest = [](const QString&) { return false; };
         options.Arguments = {QStringLiteral("LOG_FORM_ON")};
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;

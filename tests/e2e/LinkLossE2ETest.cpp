@@ -89,7 +89,6 @@ protected:
     {
         TMainFormStartOptions options;
         // The port list does not open the ports to try them: the modem behind one would take it for a request.
-        options.PortOpenTest = [](const QString&) { return false; };
         options.Arguments = {QStringLiteral("LOG_FORM_ON")};
         options.SettingsFileName = IniName;
         options.ShowSplash = false;

@@ -37,13 +37,11 @@ inline void RegisterTheProgramsDeviceWindows()
 }
 
 // The settings file SettingsFile, no splash, no translation, the node log windows on; the port list offers only
-// Ports, does not open them to try them (the modem behind one would take that for a request), sees no Bluetooth
-// and no hot-plug.
+// Ports (who holds them it reads from the system, as the program does), sees no Bluetooth and no hot-plug.
 inline TMainFormStartOptions SimulatorMainFormOptions(const QTemporaryDir& Dir, const QString& SettingsFile,
                                                       const QStringList& Ports)
 {
     TMainFormStartOptions options;
-    options.PortOpenTest = [](const QString&) { return false; };
     options.Arguments = {QStringLiteral("LOG_FORM_ON")};
     options.SettingsFileName = SettingsFile;
     options.ShowSplash = false;

@@ -68,7 +68,6 @@ protected:
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        options.PortOpenTest = [](const QString&) { return false; };
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         ASSERT_TRUE(WaitFor([&] {
             return Window->CommunicationPortsList()->ListCreateOk()

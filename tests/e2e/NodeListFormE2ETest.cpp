@@ -1392,7 +1392,6 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
     sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
     TOwnedPtr<TCommunicationPortList> list = CreateOwned<TCommunicationPortList>(nullptr, sources);
-    list->PortOpenTest = [](const QString&) { return false; };
     list->CreateComportListAndRefreshUSBModemToList();
     TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
     dialog->SetCommunicationPortList(list.get());

@@ -475,10 +475,6 @@ protected:
         TMainFormStartOptions options =
             SimulatorMainFormOptions(Dir, Dir.filePath(QStringLiteral("settings.ini")), {ports.join(QLatin1Char(':'))});
         options.TranslationsFolder.clear();
-        // The port list tries the ports by opening them, as in the program: a plain line takes no open for a
-        // request (a modem would).
-        if (!ByModems)
-            options.PortOpenTest = nullptr;
         auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), ports.join(QLatin1Char(':')));
         options.PortSources.PortSource = source;
         Rescan = std::make_shared<TManualIntervalTimer::TState>();

@@ -116,7 +116,6 @@ protected:
         Host.Start();
         Port = Host.PortPath();
         TMainFormStartOptions options;
-        options.PortOpenTest = [](const QString&) { return false; };
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;
         options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));

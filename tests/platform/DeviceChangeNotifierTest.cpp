@@ -138,7 +138,22 @@ TEST(PortRescan, DiffOverAFakeSysfsTree)
     ASSERT_TRUE(timer->Tick());
     EXPECT_EQ(changes, QStringList{"+ttyUSB0"});
 
+    // Another adapter takes the name between two readings: the modem left, a port arrived. A reading of the same
+    // device is no news.
     changes.clear();
+    TFakeSysfsTree::TUsbDevice other;
+    other.Location = QStringLiteral("1-4");
+    other.VendorID = 0x067b;
+    other.ProductID = 0x2303;
+    other.SerialNumber = QStringLiteral("OTHER1");
+    tree.RemovePort(QStringLiteral("ttyUSB0"));
+    tree.AddUsbSerialPort(QStringLiteral("ttyUSB0"), other);
+    ASSERT_TRUE(timer->Tick());
+    EXPECT_EQ(changes, (QStringList{"-ttyUSB0", "+ttyUSB0"}));
+    changes.clear();
+    ASSERT_TRUE(timer->Tick());
+    EXPECT_TRUE(changes.isEmpty());
+
     tree.RemovePort(QStringLiteral("ttyUSB0"));
     ASSERT_TRUE(timer->Tick());
     EXPECT_EQ(changes, QStringList{"-ttyUSB0"});

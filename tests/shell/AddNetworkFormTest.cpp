@@ -11,6 +11,7 @@
 #include "transport/MUT847TComPort.h"
 #include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/FakePortHolders.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,8 @@ protected:
         sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        sources.PortHolders = Holders;
         List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        List->PortOpenTest = [this](const QString& name) { return HeldByOthers.contains(name); };
         List->CreateComportListAndRefreshUSBModemToList();
         Defaults = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
         Form = CreateOwned<TAddNetworkForm>(nullptr);
@@ -88,7 +89,7 @@ protected:
 
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
-    QSet<QString> HeldByOthers;
+    std::shared_ptr<TFakePortHolders> Holders = std::make_shared<TFakePortHolders>();
     TOwnedPtr<TCommunicationPortList> List;
     TOwnedPtr<TNodeNetworkSettingsHolder> Defaults;
     TOwnedPtr<TAddNetworkForm> Form;
@@ -133,12 +134,14 @@ TEST_F(AddNetworkFormTest, APortInUseIsRefusedWithAQuestion)
     };
     const TCase cases[] = {
         {true, "The selected com port (ttyS1) already in use!\r\nChoose another port?"},
-        {false,
-         "The selected com port (ttyS1) already in use, this port use by another program!\r\nChoose another port?"},
+        {false, "The selected com port (ttyS1) already in use, this port use by another program!\r\nIt is held by "
+                "minicom (process 4242).\r\nChoose another port?"},
     };
     for (const TCase& c : cases) {
         Item("ttyS1")->SetUsed(c.OwnUse);
         Item("ttyS1")->SetOutUsed(!c.OwnUse);
+        if (!c.OwnUse)
+            Holders->Hold("ttyS1", 4242, "minicom");
         Dialogs.Clear();
         bool stayed = false;
         // Yes: choose another one, the dialog stays; No: the dialog closes as cancelled.
@@ -156,6 +159,60 @@ TEST_F(AddNetworkFormTest, APortInUseIsRefusedWithAQuestion)
         EXPECT_TRUE(stayed);
         EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{c.Text, c.Text}));
         EXPECT_EQ(Item("ttyS1")->Used(), c.OwnUse);
+    }
+}
+
+// OK reads who holds the port now: the program's own lock or descriptor (a network of its own that holds the port
+// under a name the list no longer marks) and a mark older than the other program's release let the port be
+// taken; a program holding it, marked or taken since the list was read, is named, by its process id when its
+// name cannot be read.
+TEST_F(AddNetworkFormTest, OKReadsWhoHoldsAPortMarkedHeldByAnotherProgram)
+{
+    const QString heldText =
+        "The selected com port (ttyS1) already in use, this port use by another program!\r\n%1\r\nChoose another port?";
+    const struct
+    {
+        const char* Name;
+        bool Marked;
+        std::function<void(TFakePortHolders&)> Holding;
+        QString Text; // empty: OK takes the port
+    } cases[] = {
+        {"its own lock", true, [](TFakePortHolders& h) { h.HoldOwn("ttyS1"); }, QString()},
+        {"released since", true, [](TFakePortHolders&) {}, QString()},
+        {"named", true, [](TFakePortHolders& h) { h.Hold("ttyS1", 777, "picocom"); },
+         heldText.arg("It is held by picocom (process 777).")},
+        {"unnamed", true, [](TFakePortHolders& h) { h.Hold("ttyS1", 778, QString()); },
+         heldText.arg("It is held by the process 778.")},
+        {"taken since", false, [](TFakePortHolders& h) { h.Hold("ttyS1", 779, "minicom"); },
+         heldText.arg("It is held by minicom (process 779).")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Holders->ReleaseAll();
+        c.Holding(*Holders);
+        Item("ttyS1")->SetUsed(false);
+        Item("ttyS1")->SetOutUsed(c.Marked);
+        Dialogs.Clear();
+        Dialogs.AnswerModal([&](TCustomForm*) {
+            EXPECT_TRUE(WaitRefreshEnd());
+            Choose("ttyS1");
+            if (!c.Text.isEmpty())
+                Dialogs.AnswerMessage(mrNo);
+            Form->OKGomb()->click();
+            return mrNone;
+        });
+        const TModalResult result = Form->ShowModal();
+        if (c.Text.isEmpty()) {
+            EXPECT_EQ(result, mrOk);
+            EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("\n").toStdString();
+            EXPECT_TRUE(Item("ttyS1")->Used());
+            EXPECT_FALSE(Item("ttyS1")->OutUsed());
+        } else {
+            EXPECT_EQ(result, mrCancel);
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Text});
+            EXPECT_FALSE(Item("ttyS1")->Used());
+            EXPECT_TRUE(Item("ttyS1")->OutUsed());
+        }
     }
 }
 

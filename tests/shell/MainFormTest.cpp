@@ -22,6 +22,7 @@
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "support/FakePortHolders.h"
 #include "support/FakeSysfsTree.h"
 #include "platform/IniFiles.h"
 #include "platform/PortSources.h"
@@ -94,7 +95,7 @@ protected:
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        options.PortOpenTest = [](const QString&) { return false; };
+        options.PortSources.PortHolders = std::make_shared<TFakePortHolders>();
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/PortSources.h"
 #include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/FakePortHolders.h"
 #include "support/FakeSysfsTree.h"
 #include "support/ManualTimer.h"
 
@@ -32,8 +33,8 @@ protected:
         sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        sources.PortHolders = Holders;
         List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        List->PortOpenTest = [](const QString&) { return false; };
         List->OnStartUpdateCommList = [this](TObject*) { Events.append("start"); };
         List->OnEndUpdateCommList = [this](TObject*) { Events.append("end"); };
         List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates s) {
@@ -54,6 +55,7 @@ protected:
     std::function<void(TFakeBLECentral&)> Extra;
     TManualTimers Timers;
     TScopedComEngineTimerFactory TimerFactory{[this](const QString& name) { return Timers.Make(name); }};
+    std::shared_ptr<TFakePortHolders> Holders = std::make_shared<TFakePortHolders>();
     TOwnedPtr<TCommunicationPortList> List;
     QStringList Events;
 };

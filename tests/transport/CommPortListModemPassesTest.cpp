@@ -9,6 +9,7 @@
 #include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/FakePortHolders.h"
 
 #include <QTemporaryDir>
 
@@ -38,8 +39,8 @@ protected:
         sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         sources.Bluetooth = Bluetooth;
         sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        sources.PortHolders = Holders;
         List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        List->PortOpenTest = [](const QString&) { return false; };
         // Built without the modem passes; each test runs the one it is about.
         List->SetAutoBTPairSearchEnabled(false);
         List->CreateComportListAndRefreshUSBModemToList();
@@ -99,6 +100,7 @@ protected:
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
     std::shared_ptr<TFakeBluetoothDevices> Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    std::shared_ptr<TFakePortHolders> Holders = std::make_shared<TFakePortHolders>();
     TOwnedPtr<TCommunicationPortList> List;
     TCommunicationPortListItem* UsbItem = nullptr;
     TCommunicationPortListItem* BtItem = nullptr;
@@ -258,6 +260,16 @@ TEST_F(CommPortListPassesTest, HeldEntriesAreNotTested)
     EXPECT_FALSE(BtItem->EnabledMoreModemSettings());
     EXPECT_FALSE(BtItem->TestRefreshCompleted());
 
+    // Held now, though not marked: the port is read before it is opened, and the mark follows.
+    BtItem->SetOutUsed(false);
+    Holders->Hold("rfcomm0");
+    List->RefreshBlueToothPortInfos();
+    ASSERT_TRUE(WaitPasses());
+    EXPECT_TRUE(Frames.empty());
+    EXPECT_TRUE(BtItem->OutUsed());
+    EXPECT_FALSE(BtItem->TestRefreshCompleted());
+    Holders->ReleaseAll();
+
     // A USB modem that another program holds is not searched for.
     BtItem->SetOutUsed(false);
     UsbItem->SetOutUsed(true);
@@ -268,6 +280,27 @@ TEST_F(CommPortListPassesTest, HeldEntriesAreNotTested)
     EXPECT_TRUE(Frames.empty());
     EXPECT_EQ(UsbItem->SiblingComportNev(), "");
     EXPECT_EQ(Progress, (QStringList{"Start search USB-BT modem pair...", "End search"}));
+
+    // Nor one that this program holds under a name the list does not mark, nor one whose candidate Bluetooth port
+    // another program holds: nothing is opened, the search reports no pair.
+    UsbItem->SetOutUsed(false);
+    for (const bool usbHeld : {true, false}) {
+        SCOPED_TRACE(usbHeld ? "USB port held by this program" : "Bluetooth port held by another program");
+        Holders->ReleaseAll();
+        if (usbHeld)
+            Holders->HoldOwn("ttyUSB0");
+        else
+            Holders->Hold("rfcomm0");
+        UsbItem->SetItemIsNew(true);
+        BtItem->SetOutUsed(false);
+        Progress.clear();
+        List->RefreshBlueToothComportPairList();
+        ASSERT_TRUE(WaitPasses());
+        EXPECT_TRUE(Frames.empty());
+        EXPECT_EQ(UsbItem->SiblingComportNev(), "");
+        EXPECT_TRUE(Progress.contains("USB-BT pair not found")) << Progress.join(" | ").toStdString();
+        EXPECT_FALSE(Helper()->Connected());
+    }
 }
 
 // A status test that the safety time-out ends counts as not compatible, and the pair-search port, still busy
@@ -391,6 +424,19 @@ TEST_F(CommPortListPassesTest, DTRBlinkingIdentifiesAFreeUsbModem)
          [this] {
              UsbItem->SetUsed(false);
              UsbItem->SetOutUsed(true);
+         }},
+        // Held now, though the list's marks are older: by another program, and by this one (a network of its own
+        // on the port under another name).
+        {"ttyUSB0",
+         [this] {
+             UsbItem->SetOutUsed(false);
+             Holders->Hold("ttyUSB0");
+         }},
+        {"ttyUSB0",
+         [this] {
+             Holders->ReleaseAll();
+             UsbItem->SetOutUsed(false);
+             Holders->HoldOwn("ttyUSB0");
          }},
     };
     for (const TCase& c : refused) {

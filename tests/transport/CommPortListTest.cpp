@@ -2,18 +2,26 @@
 
 #include "foundation/MyTimers.h"
 #include "platform/BluetoothDevices.h"
+#include "platform/ComPort.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "platform/PortHolders.h"
 #include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
+#include "support/MockSerialBackend.h"
 #include "transport/DeviceNotifier.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/FakePortHolders.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,11 +50,8 @@ protected:
         sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         sources.Bluetooth = Bluetooth;
         sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        sources.PortHolders = Holders;
         List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-        List->PortOpenTest = [this](const QString& name) {
-            OpenTests.append(name);
-            return Held.contains(name);
-        };
         List->OnStartUpdateCommList = [this](TObject*) { Events.append("start"); };
         List->OnEndUpdateCommList = [this](TObject*) { Events.append("end"); };
         List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates) {
@@ -81,8 +86,7 @@ protected:
     TFakeSysfsTree Tree{Dir.path()};
     std::shared_ptr<TFakeBluetoothDevices> Bluetooth;
     TOwnedPtr<TCommunicationPortList> List;
-    QSet<QString> Held;
-    QStringList OpenTests;
+    std::shared_ptr<TFakePortHolders> Holders = std::make_shared<TFakePortHolders>();
     QStringList Events;
 };
 
@@ -135,7 +139,7 @@ TEST_F(CommPortListTest, ProgressStepsComeInOrderBetweenStartAndEnd)
 {
     Tree.AddSerialPort("ttyS0", 4);
     Tree.AddSerialPort("ttyS1", 4);
-    Held = {"ttyS1"};
+    Holders->Hold("ttyS1");
     MakeList()->CreateComportListAndRefreshUSBModemToList();
     EXPECT_EQ(Events,
               (QStringList{"start", "", "Start Search Communication ports...", "Ok, Found port and add to list...",
@@ -168,7 +172,7 @@ TEST_F(CommPortListTest, RefreshKeepsStayingPortsDeletesGoneOnesAndSorts)
     for (const char* name : {"ttyS10", "ttyS2", "ttyS1"})
         Tree.AddSerialPort(name, 4);
     Tree.AddUsbSerialPort("ttyUSB0", Modem());
-    Held = {"ttyS1"};
+    Holders->Hold("ttyS1");
     MakeList()->CreateComportListAndRefreshUSBModemToList();
     EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS1", "ttyS10", "ttyS2", "ttyUSB0"}));
     EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
@@ -180,10 +184,12 @@ TEST_F(CommPortListTest, RefreshKeepsStayingPortsDeletesGoneOnesAndSorts)
     Tree.RemovePort("ttyS10");
     Tree.AddSerialPort("ttyS3", 4);
 
-    // Without the used-state check an out-used port is not opened again; the new port always is.
-    OpenTests.clear();
+    // Without the used-state check an out-used port keeps its mark, though the other program let it go; a new
+    // port is always tested.
+    Holders->ReleaseAll();
+    Holders->Hold("ttyS3");
     Refresh(false);
-    EXPECT_EQ(OpenTests, QStringList{"ttyS3"});
+    EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS3")->OutUsed());
     EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS1", "ttyS2", "ttyS3", "ttyUSB0"}));
     EXPECT_EQ(List->ComportListItems()->FoundItemByComportNev("ttyS2"), stays);
     EXPECT_TRUE(stays->Used());
@@ -192,15 +198,13 @@ TEST_F(CommPortListTest, RefreshKeepsStayingPortsDeletesGoneOnesAndSorts)
     EXPECT_TRUE(usb->QelUSBModem());
     EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
 
-    // With it, the port is free as soon as it opens.
-    Held.clear();
-    OpenTests.clear();
+    // With it, the port is free as soon as no other program holds it.
     Refresh(true);
-    EXPECT_EQ(OpenTests, QStringList{"ttyS1"});
     EXPECT_FALSE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
+    EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS3")->OutUsed());
 }
 
-TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
+TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognised)
 {
     Tree.AddSerialPort("ttyS0", 4);
     Tree.AddRfcommPort("rfcomm0", "00:1A:7D:DA:71:13", 1);
@@ -214,7 +218,6 @@ TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
                           {"00:1A:7D:DA:71:14", "MUT847 without BT mark"}};
     MakeList()->CreateComportListAndRefreshUSBModemToList();
 
-    EXPECT_EQ(OpenTests, QStringList{"ttyS0"});
     ASSERT_EQ(List->MUT847BTPortListItems()->Count(), 1);
     const TMUT847BTPortListItem* btPort = List->MUT847BTPortListItems()->GetItem(0);
     EXPECT_EQ(btPort->BTAssocBdAddr(), "1A7DDA7113");
@@ -345,11 +348,11 @@ TEST_F(CommPortListTest, UsbModemThatCameDuringTheScanIsAddedByTheModemPass)
     sources.PortSource = std::make_shared<TLateUsbPortSource>(Tree.Root());
     sources.Bluetooth = Bluetooth;
     sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    sources.PortHolders = Holders;
     List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-    List->PortOpenTest = [this](const QString& name) { return Held.contains(name); };
     QStringList progress;
     List->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) { progress << msg; };
-    Held = {"ttyUSB0"};
+    Holders->Hold("ttyUSB0");
     List->CreateComportListAndRefreshUSBModemToList();
 
     ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyUSB0"}));
@@ -395,8 +398,8 @@ TEST_F(CommPortListTest, SimulatedPortIsOfferedAsTheModemItSimulates)
     sources.PortSource = source;
     sources.Bluetooth = Bluetooth;
     sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    sources.PortHolders = Holders;
     List = CreateOwned<TCommunicationPortList>(nullptr, sources);
-    List->PortOpenTest = [](const QString&) { return false; };
     List->CreateComportListAndRefreshUSBModemToList();
 
     ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"/dev/pts/1", "/dev/pts/2", "/dev/pts/3"}));
@@ -614,6 +617,163 @@ TEST_F(CommPortListTest, SafetyTimerIsArmedAndStoppedOnlyByItsOwnProcedure)
     List->StopSafetyTimer(1);
     EXPECT_FALSE(List->SafetyTimer()->Enabled());
     EXPECT_FALSE(List->SafetyTimerTimeOut());
+}
+
+namespace {
+
+// A machine in the test's folder for the port list: the device files of the ports, the process table and a lock
+// folder, read as the program reads its own.
+class CommPortListHoldersTest : public CommPortListTest
+{
+protected:
+    void SetUp() override
+    {
+        CommPortListTest::SetUp();
+        for (const char* folder : {"dev", "proc", "lock"})
+            QDir().mkpath(Dir.filePath(folder));
+    }
+
+    void MakeSystemList()
+    {
+        TCommPortListSources sources;
+        sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
+        sources.Bluetooth = Bluetooth;
+        sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        TPortHolderRoots roots;
+        roots.ProcRoot = Dir.filePath("proc");
+        roots.LockFolders = {Dir.filePath("lock")};
+        sources.PortHolders = std::make_shared<TSystemPortHolders>(roots);
+        List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+        List->OnDevicesPortArrived = [this](TObject*, const QString& p) { Events.append("port+ " + p); };
+        List->OnDevicesPortRemoved = [this](TObject*, const QString& p) { Events.append("port- " + p); };
+    }
+
+    QString Device(const QString& Name) const { return Dir.filePath("dev/" + Name); }
+    void AddDeviceFile(const QString& Name)
+    {
+        QFile file(Device(Name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    void AddProcess(qint64 Pid, const QByteArray& Program)
+    {
+        const QString folder = Dir.filePath("proc/" + QString::number(Pid));
+        QDir().mkpath(folder + "/fd");
+        QFile comm(folder + "/comm");
+        ASSERT_TRUE(comm.open(QIODevice::WriteOnly));
+        comm.write(Program + "\n");
+    }
+    void EndProcess(qint64 Pid) { QDir(Dir.filePath("proc/" + QString::number(Pid))).removeRecursively(); }
+    void Lock(const QString& Port, qint64 Pid)
+    {
+        QFile lock(Dir.filePath("lock/LCK..") + Port);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(QByteArray::number(Pid) + "\nsomeone\nhost\n");
+    }
+
+    TScopedDeviceFolder Devices{Dir.filePath("dev")};
+};
+
+} // namespace
+
+// Who holds a port is read, never tried by opening it: a port another program holds through a descriptor or its
+// lock is out-used and not one port is opened; the program's own lock is no other program's; a holder that ended
+// frees the port at the next check.
+TEST_F(CommPortListHoldersTest, APortHeldByAnotherProgramIsMarkedWithoutBeingOpened)
+{
+    TMockSerialBackendFactory backends;
+    for (const char* name : {"ttyS0", "ttyS1"}) {
+        Tree.AddSerialPort(name, 4);
+        ASSERT_NO_FATAL_FAILURE(AddDeviceFile(name));
+    }
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    ASSERT_NO_FATAL_FAILURE(AddDeviceFile("ttyUSB0"));
+    ASSERT_NO_FATAL_FAILURE(AddProcess(4242, "minicom"));
+    ASSERT_EQ(::symlink(QFile::encodeName(Device("ttyUSB0")).constData(),
+                        QFile::encodeName(Dir.filePath("proc/4242/fd/3")).constData()),
+              0);
+    ASSERT_NO_FATAL_FAILURE(AddProcess(4243, "cu"));
+    ASSERT_NO_FATAL_FAILURE(Lock("ttyS1", 4243));
+    ASSERT_NO_FATAL_FAILURE(Lock("ttyS0", ::getpid()));
+    MakeSystemList();
+    List->CreateComportListAndRefreshUSBModemToList();
+
+    TCommunicationPortListItems* items = List->ComportListItems();
+    ASSERT_EQ(PortNames(items), (QStringList{"ttyS0", "ttyS1", "ttyUSB0"}));
+    EXPECT_FALSE(items->FoundItemByComportNev("ttyS0")->OutUsed()) << "the program's own lock";
+    EXPECT_TRUE(items->FoundItemByComportNev("ttyS1")->OutUsed());
+    EXPECT_TRUE(items->FoundItemByComportNev("ttyUSB0")->OutUsed());
+    EXPECT_FALSE(items->FoundItemByComportNev("ttyUSB0")->EnabledMoreModemSettings());
+    EXPECT_TRUE(List->ComportIsUsedByOther("ttyUSB0"));
+    ASSERT_FALSE(List->PortHolding("ttyUSB0").Others.isEmpty());
+    EXPECT_EQ(List->PortHolding("ttyUSB0").Others.first().Program, "minicom");
+    // Nor does the modem's DTR blink while another program holds it.
+    List->SetDTRBlinking("ttyUSB0", true);
+    EXPECT_FALSE(List->DTRBlinkPort()->FlashingDTREnabled());
+
+    EndProcess(4242);
+    EndProcess(4243);
+    Refresh(true);
+    EXPECT_FALSE(items->FoundItemByComportNev("ttyS1")->OutUsed()) << "a stale lock";
+    EXPECT_FALSE(items->FoundItemByComportNev("ttyUSB0")->OutUsed());
+    EXPECT_EQ(backends.CreatedCount(), 0) << "a port was opened";
+}
+
+// A port name that another USB device took between two readings is a new entry: nothing the list knew of the
+// modem (its use, its kind, its test, its pairing) passes to the other device, and the change is told as the
+// modem's port removed and a port arrived. The same modem read again keeps its entry; its details name its
+// stable link.
+TEST_F(CommPortListHoldersTest, APortNameTakenByAnotherUsbDeviceIsANewEntry)
+{
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    ASSERT_NO_FATAL_FAILURE(AddDeviceFile("ttyUSB0"));
+    QDir().mkpath(Dir.filePath("dev/serial/by-id"));
+    ASSERT_TRUE(QFile::link(Device("ttyUSB0"), Dir.filePath("dev/serial/by-id/usb-FTDI_MUT847-2_QM000123-if00-port0")));
+    Tree.AddRfcommPort("rfcomm0", "00:1A:7D:DA:71:13", 1);
+    MakeSystemList();
+    List->SetAutoBTPairSearchEnabled(false);
+    List->CreateComportListAndRefreshUSBModemToList();
+    TCommunicationPortListItems* items = List->ComportListItems();
+    TCommunicationPortListItem* modem = items->FoundItemByComportNev("ttyUSB0");
+    ASSERT_TRUE(modem && modem->QelUSBModem());
+    EXPECT_EQ(modem->UsbByIdName(), "usb-FTDI_MUT847-2_QM000123-if00-port0");
+    EXPECT_EQ(modem->AliasName(),
+              "Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS (usb-FTDI_MUT847-2_QM000123-if00-port0)");
+    modem->SetUsed(true);
+    modem->SetSiblingComportNev("rfcomm0");
+    modem->SetTestRefreshCompleted(true);
+    items->FoundItemByComportNev("rfcomm0")->SetSiblingComportNev("ttyUSB0");
+
+    // The same modem, plugged into another socket: the same entry.
+    Tree.RemovePort("ttyUSB0");
+    TFakeSysfsTree::TUsbDevice moved = Modem();
+    moved.Location = "1-3";
+    Tree.AddUsbSerialPort("ttyUSB0", moved);
+    Events.clear();
+    Refresh(false);
+    ASSERT_EQ(items->FoundItemByComportNev("ttyUSB0"), modem);
+    EXPECT_TRUE(modem->Used());
+    EXPECT_EQ(modem->SiblingComportNev(), "rfcomm0");
+    EXPECT_TRUE(Events.isEmpty()) << Events.join(" | ").toStdString();
+
+    TFakeSysfsTree::TUsbDevice adapter;
+    adapter.Location = "1-3";
+    adapter.Product = "USB <-> Serial";
+    adapter.SerialNumber = "FT000777";
+    Tree.RemovePort("ttyUSB0");
+    Tree.AddUsbSerialPort("ttyUSB0", adapter);
+    QFile::remove(Dir.filePath("dev/serial/by-id/usb-FTDI_MUT847-2_QM000123-if00-port0"));
+    Refresh(false);
+    const TCommunicationPortListItem* now = items->FoundItemByComportNev("ttyUSB0");
+    ASSERT_NE(now, nullptr);
+    EXPECT_FALSE(now->Used());
+    EXPECT_FALSE(now->QelUSBModem());
+    EXPECT_EQ(now->TypeID(), -1);
+    EXPECT_FALSE(now->TestRefreshCompleted());
+    EXPECT_EQ(now->SiblingComportNev(), "");
+    EXPECT_EQ(now->UsbByIdName(), "");
+    EXPECT_EQ(now->PortIdentity().SerialNumber, "FT000777");
+    EXPECT_EQ(items->FoundItemByComportNev("rfcomm0")->SiblingComportNev(), "");
+    EXPECT_EQ(Events, (QStringList{"port- ttyUSB0", "port+ ttyUSB0"}));
 }
 
 TEST(CommPortListEventLink, AssignCopiesTheListHandlers)
