@@ -6,6 +6,8 @@
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
 #include "platform/ComPort.h"
+#include "platform/PortHolders.h"
+#include "platform/PortIdentity.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
 #include "transport/ComEngine.h"
@@ -159,6 +161,7 @@ TPortLife::THooks TBaseHARTNetwork::PortLifeHooks()
 {
     TPortLife::THooks hooks;
     hooks.PortPresent = [this] { return PortDevicePresent(); };
+    hooks.AbsentReason = [this] { return PortAbsence(); };
     hooks.HasDevices = [this] { return GetDeviceCount() > 0; };
     hooks.PollingRuns = [this] { return GetPollingStateIsProgress(); };
     hooks.RecordingHeld = [this] { return FRecordingProgress && FRecordingLinkLost; };
@@ -168,7 +171,15 @@ TPortLife::THooks TBaseHARTNetwork::PortLifeHooks()
         if (!FComEngine)
             return false;
         FComEngine->Open(true);
-        return FComEngine && FComEngine->Connected();
+        if (!FComEngine || !FComEngine->Connected())
+            return false;
+        // The device the network has on this port from now on: another one under the name later is not its modem.
+        if (FComEngine->ComMode() == tComM_SerialPort) {
+            FPortIdentity = std::make_unique<TPortIdentity>(
+                ReadPortIdentity(FComEngine->Port(), SysfsRoot(), TCustomComPort::DeviceFolder()));
+            FPortIdentityPort = FComEngine->Port();
+        }
+        return true;
     };
     hooks.Close = [this] {
         if (!FComEngine)
@@ -204,14 +215,32 @@ TPortLife::THooks TBaseHARTNetwork::PortLifeHooks()
     return hooks;
 }
 
+TPortLifeReason TBaseHARTNetwork::PortAbsence() const
+{
+    if (!FComEngine)
+        return TPortLifeReason::Gone;
+    // What a Bluetooth LE link or a gateway needs is found only by trying.
+    if (FComEngine->ComMode() != tComM_SerialPort)
+        return TPortLifeReason::None;
+    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
+    // ("ttyUSB0"), which no file of the working folder stands for.
+    const QString port = FComEngine->Port();
+    const TPortIdentity now = ReadPortIdentity(port, SysfsRoot(), TCustomComPort::DeviceFolder());
+    if (!now.Exists)
+        return TPortLifeReason::Gone;
+    // A USB modem is known by its USB identity: another adapter that took its ttyUSB number is not the modem. A port
+    // of no USB device (a built-in port, a pseudo-terminal behind a link) cannot tell: its devices are asked.
+    if (FPortIdentity && FPortIdentityPort == port && FPortIdentity->HasUsbDevice && !SameUsbDevice(*FPortIdentity, now))
+        return TPortLifeReason::OtherDevice;
+    // Another program holds it now (this program's own hold is none).
+    if (!FComEngine->Connected() && ReadPortHolding(port).HeldByOther())
+        return TPortLifeReason::HeldByOther;
+    return TPortLifeReason::None;
+}
+
 bool TBaseHARTNetwork::PortDevicePresent() const
 {
-    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
-    // ("ttyUSB0"), which no file of the working folder stands for. What a Bluetooth LE link needs is found only by
-    // trying.
-    return FComEngine
-           && (FComEngine->ComMode() != tComM_SerialPort
-               || QFileInfo::exists(TCustomComPort::DevicePathFor(FComEngine->Port())));
+    return PortAbsence() == TPortLifeReason::None;
 }
 
 void TBaseHARTNetwork::ResetPortLifeHooks()

@@ -31,6 +31,7 @@
 #include <vector>
 
 class TComEngine;
+struct TPortIdentity;
 class TComEngineTimer;
 enum class TComErrorKind; // transport/ComEngine.h
 class QRect;
@@ -513,8 +514,11 @@ public:
     bool ReopenPortForWindow();
     // The port life's hooks back to the engine's own (whoever added to them lets go).
     void ResetPortLifeHooks();
-    // The port's device file is there (always true for a link that is not a serial port).
+    // The port's device is there, is the USB device the network opened (where it is one), and no other program holds
+    // it (always true for a link that is not a serial port).
     bool PortDevicePresent() const;
+    // Why it is not: Gone, OtherDevice or HeldByOther; None when it is there.
+    TPortLifeReason PortAbsence() const;
 
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
@@ -871,6 +875,9 @@ protected:
     THARTNetworkAskUser FAskUser;
     TTransportUse FTransportUse = ntu_Idle;
     TPortLife::THooks PortLifeHooks();
+    // The identity of the port's device at its last open (serial mode).
+    std::unique_ptr<TPortIdentity> FPortIdentity;
+    QString FPortIdentityPort;
     TIdentityCheckEnd FIdentityDone;
     std::vector<Byte> FDevicesNotConfirmed;
     std::unique_ptr<TPortLife> FPortLife;

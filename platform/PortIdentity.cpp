@@ -6,6 +6,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
+namespace {
+
+QString& SysfsRootSetting()
+{
+    static QString root;
+    return root;
+}
+
+} // namespace
+
+QString SysfsRoot()
+{
+    const QString& root = SysfsRootSetting();
+    return root.isEmpty() ? QStringLiteral("/sys") : root;
+}
+
+QString SetSysfsRoot(const QString& Root)
+{
+    return std::exchange(SysfsRootSetting(), Root);
+}
+
 TPortIdentity PortIdentityOf(const TPortInfo& Port, const QString& DevRoot)
 {
     TPortIdentity identity;

@@ -31,6 +31,24 @@ struct TPortIdentity
     bool operator==(const TPortIdentity&) const = default;
 };
 
+// The root of the system's device tree that a port's identity is read from, "/sys"; SetSysfsRoot answers the one it
+// replaces, and an empty one restores "/sys" (tests read a tree of their own, as they open ports in a device folder
+// of their own).
+QString SysfsRoot();
+QString SetSysfsRoot(const QString& Root);
+
+class TScopedSysfsRoot
+{
+public:
+    explicit TScopedSysfsRoot(const QString& Root) : FPrevious(SetSysfsRoot(Root)) {}
+    ~TScopedSysfsRoot() { SetSysfsRoot(FPrevious); }
+    TScopedSysfsRoot(const TScopedSysfsRoot&) = delete;
+    TScopedSysfsRoot& operator=(const TScopedSysfsRoot&) = delete;
+
+private:
+    QString FPrevious;
+};
+
 // Reads the identity of a port name ("ttyUSB0", under DevRoot) or path ("/dev/serial/by-id/...") now: the
 // device file under DevRoot, its USB device under SysRoot (through the name given or the device it leads to).
 TPortIdentity ReadPortIdentity(const QString& PortNameOrPath, const QString& SysRoot = QStringLiteral("/sys"),

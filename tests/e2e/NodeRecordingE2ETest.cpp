@@ -466,7 +466,8 @@ protected:
         }
         ASSERT_TRUE(PlugTheLine());
         Net->ComEngine()->SetPort(Port);
-        Net->ComEngine()->Open(true);
+        // The user's Connect opens it, as the network knows its port from then on.
+        Form->TryConnectToCommunicationPort();
         ASSERT_TRUE(Net->ComEngine()->Connected());
     }
 
@@ -1088,6 +1089,47 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldBackgroundRecordingEndsOnlyWithAWord)
     EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("The recording ended: "))
         << Form->StatusPanel(2)->text().toStdString();
     ASSERT_TRUE(WaitUntilSettled([] { return true; }));
+}
+
+// Another USB adapter takes the modem's system name (ttyUSB0 given again) while a recording is held: it is not the
+// modem, so nothing opens it, the status line and Connect say so; once the modem itself is back, the recording goes
+// on.
+TEST_P(NodeRecordingLinkLossE2ETest, AnotherAdapterUnderTheModemsNameIsNotTheModem)
+{
+    if (!SystemPort)
+        GTEST_SKIP() << "a name given again to another adapter is a USB port's";
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    TPtyHost other;
+    TSimHartNetwork empty;
+    other.SetModel(&empty);
+    other.Start();
+    TFakeSysfsTree::TUsbDevice adapter = TSystemNamedPort::PlainAdapter();
+    adapter.SerialNumber = QStringLiteral("OTHER01");
+    ASSERT_TRUE(SystemPort->Plug(other.SlavePath(), adapter));
+    Form->SetEnableDisableFormAtModemError(true);
+    Watches.Tick();
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(other.Received().isEmpty());
+    EXPECT_EQ(Form->StatusPanel(0)->text(),
+              QStringLiteral("Another device has the name of the communication port %1 now.").arg(Port));
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith(
+        QStringLiteral("Another device has the name of the communication port %1 now: the modem is not back!").arg(Port)))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(other.Received().isEmpty());
+
+    // The modem itself is back under its name.
+    other.Stop();
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Seconds(61);
+    Form->SetEnableDisableFormAtModemError(true);
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
 }
 
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),

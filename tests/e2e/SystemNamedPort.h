@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ComPort.h"
+#include "platform/PortIdentity.h"
 #include "support/FakeSysfsTree.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ public:
     explicit TSystemNamedPort(const QString& Folder, TFakeSysfsTree::TUsbDevice Adapter = PlainAdapter(),
                               QString PortName = QStringLiteral("ttyUSB0"))
         : FTree(MadeFolder(Folder + QStringLiteral("/sys"))), FDevices(MadeFolder(Folder + QStringLiteral("/dev"))),
-          FDeviceFolder(FDevices), FAdapter(std::move(Adapter)), FName(std::move(PortName))
+          FDeviceFolder(FDevices), FSysRoot(FTree.Root()), FAdapter(std::move(Adapter)), FName(std::move(PortName))
     {
     }
 
@@ -57,12 +58,15 @@ public:
     QString DevicePath() const { return FDevices + QLatin1Char('/') + Name(); }
 
     // The adapter is plugged in, its port leading to Terminal.
-    bool Plug(const QString& Terminal)
+    bool Plug(const QString& Terminal) { return Plug(Terminal, FAdapter); }
+    // Another adapter takes the port's name (its number given again), its port leading to Terminal.
+    bool Plug(const QString& Terminal, const TFakeSysfsTree::TUsbDevice& Adapter)
     {
         QFile::remove(DevicePath());
         if (!QFile::link(Terminal, DevicePath()))
             return false;
-        FTree.AddUsbSerialPort(Name(), FAdapter);
+        FTree.RemovePort(Name());
+        FTree.AddUsbSerialPort(Name(), Adapter);
         return true;
     }
     // The adapter is pulled out: the system lists the port no more, and its device file is gone.
@@ -82,6 +86,8 @@ private:
     TFakeSysfsTree FTree;
     QString FDevices;
     TScopedDeviceFolder FDeviceFolder;
+    // A network reads its port's identity from the same tree.
+    TScopedSysfsRoot FSysRoot;
     TFakeSysfsTree::TUsbDevice FAdapter;
     QString FName;
 };

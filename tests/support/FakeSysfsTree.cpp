@@ -71,12 +71,17 @@ QString TFakeSysfsTree::UsbDeviceDir(const TUsbDevice& Device)
         WriteFile(dir + QStringLiteral("/idProduct"), Hex4(Device.ProductID));
         WriteFile(dir + QStringLiteral("/bcdDevice"), Hex4(Device.BcdDevice));
     }
-    if (!Device.Product.isEmpty())
-        WriteFile(dir + QStringLiteral("/product"), Device.Product);
-    if (!Device.SerialNumber.isEmpty())
-        WriteFile(dir + QStringLiteral("/serial"), Device.SerialNumber);
-    if (!Device.Manufacturer.isEmpty())
-        WriteFile(dir + QStringLiteral("/manufacturer"), Device.Manufacturer);
+    // Another device plugged into the same socket leaves none of the last one's strings behind.
+    const auto text = [&](const char* Attribute, const QString& Value) {
+        const QString file = dir + QLatin1Char('/') + QLatin1String(Attribute);
+        if (Value.isEmpty())
+            QFile::remove(FRoot + QLatin1Char('/') + file);
+        else
+            WriteFile(file, Value);
+    };
+    text("product", Device.Product);
+    text("serial", Device.SerialNumber);
+    text("manufacturer", Device.Manufacturer);
     return dir;
 }
 
