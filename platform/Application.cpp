@@ -4,9 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QMetaEnum>
 #include <QSocketNotifier>
 #include <atomic>
 #include <mutex>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <new>
+#include <typeinfo>
 
 #include <cerrno>
 #include <csignal>
@@ -35,17 +42,22 @@ TApplicationExceptionHandler& InstalledHandler()
     return handler;
 }
 
-void LogException(std::exception_ptr E)
+// The class of an object as the code names it.
+QString DemangledName(const std::type_info& Type)
 {
-    try {
-        std::rethrow_exception(E);
-    } catch (const Exception& e) {
-        qWarning().noquote() << "Unhandled exception:" << e.Message();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Unhandled exception:" << e.what();
-    } catch (...) {
-        qWarning().noquote() << "Unhandled exception of an unknown type";
-    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(Type.name(), nullptr, nullptr, &status);
+    const QString text = QString::fromUtf8(status == 0 && name ? name : Type.name());
+    std::free(name);
+    return text;
+}
+
+// "EListError: List index out of bounds (3)", as the log names an exception.
+QString ExceptionDescription(std::exception_ptr E)
+{
+    const QString className = ExceptionClassName(E);
+    const QString text = ExceptionText(E, QStringLiteral("an exception of no standard class"));
+    return className.isEmpty() ? text : className + QStringLiteral(": ") + text;
 }
 
 } // namespace
@@ -125,7 +137,7 @@ void SetApplicationTitle(const QString& Value)
     Title() = Value;
 }
 
-void HandleApplicationException(std::exception_ptr E)
+void HandleApplicationException(std::exception_ptr E, const QString& Site)
 {
     if (!E)
         return;
@@ -135,6 +147,9 @@ void HandleApplicationException(std::exception_ptr E)
         return;
     } catch (...) {
     }
+    qCritical().noquote() << QStringLiteral("An exception reached the event loop at %1: %2")
+                                 .arg(Site.isEmpty() ? QStringLiteral("an event's handler") : Site,
+                                      ExceptionDescription(E));
     TApplicationExceptionHandler handler;
     {
         std::lock_guard lock(HandlerMutex());
@@ -142,8 +157,50 @@ void HandleApplicationException(std::exception_ptr E)
     }
     if (handler)
         handler(E);
-    else
-        LogException(E);
+}
+
+QString EventDeliverySite(const QObject* Receiver, const QEvent* Event)
+{
+    QString receiver = QStringLiteral("no receiver");
+    if (Receiver) {
+        // The object's own class, which may be one that Qt's meta-object system does not know.
+        receiver = DemangledName(typeid(*Receiver));
+        if (!Receiver->objectName().isEmpty())
+            receiver += QStringLiteral(" \"%1\"").arg(Receiver->objectName());
+    }
+    if (!Event)
+        return receiver;
+    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(Event->type());
+    const QString type = key ? QString::fromLatin1(key) : QString::number(int(Event->type()));
+    return QStringLiteral("%1, event %2").arg(receiver, type);
+}
+
+bool ProgramCanGoOnAfter(std::exception_ptr E)
+{
+    if (!E)
+        return true;
+    try {
+        std::rethrow_exception(E);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString ExceptionClassName(std::exception_ptr E)
+{
+    if (!E)
+        return QString();
+    try {
+        std::rethrow_exception(E);
+    } catch (const std::exception& x) {
+        return DemangledName(typeid(x));
+    } catch (...) {
+        return QString();
+    }
 }
 
 QString ExceptionText(std::exception_ptr E, const QString& Unknown)

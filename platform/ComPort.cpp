@@ -1,38 +1,25 @@
 #include "platform/ComPort.h"
 
 #include "platform/Application.h"
+#include "platform/FlagScope.h"
+
+#include <QDebug>
 
 #include <mutex>
 #include <utility>
 
 namespace {
 
-// Clears a flag of an object when the scope ends, unless the object went meanwhile.
-class TFlagScope
-{
-public:
-    TFlagScope(bool& Flag, const std::shared_ptr<char>& Life) : FFlag(Flag), FLife(Life) { FFlag = true; }
-    ~TFlagScope()
-    {
-        if (!FLife.expired())
-            FFlag = false;
-    }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    std::weak_ptr<char> FLife;
-};
-
-// Runs work that the event loop started; what escapes it goes to the application's handler, not into Qt.
+// Runs work that the event loop started on the port; what escapes it goes to the application's handler, not into
+// Qt, named by the port and by what the port was doing. The name is a copy: the work may free the port.
 template <class F>
-void FromEventLoop(F&& Work)
+void FromEventLoop(QString Port, const char* What, F&& Work)
 {
     try {
         Work();
     } catch (...) {
-        HandleApplicationException(std::current_exception());
+        HandleApplicationException(std::current_exception(),
+                                   QStringLiteral("serial port %1, %2").arg(Port, QLatin1String(What)));
     }
 }
 
@@ -549,17 +536,17 @@ void TCustomComPort::HookBackend()
     FBackend->OnDataReceived = [this, life](Integer Count) {
         if (life.expired() || !FConnected || !(FEvents & evRxChar))
             return;
-        FromEventLoop([&] { DoRxChar(Count); });
+        FromEventLoop(FPort, "received bytes", [&] { DoRxChar(Count); });
     };
     FBackend->OnTxEmpty = [this, life] {
         if (life.expired() || !FConnected || !(FEvents & evTxEmpty))
             return;
-        FromEventLoop([&] { DoTxEmpty(); });
+        FromEventLoop(FPort, "output sent", [&] { DoTxEmpty(); });
     };
     FBackend->OnError = [this, life](const TSerialError& Error) {
         if (life.expired())
             return;
-        FromEventLoop([&] { BackendFailed(Error); });
+        FromEventLoop(FPort, "failure", [&] { BackendFailed(Error); });
     };
 }
 
@@ -571,9 +558,9 @@ bool TCustomComPort::NoticeLostDevice()
     error.DeviceLost = true;
     if (error.Kind != ceReadFailed && error.Kind != ceWriteFailed && error.Kind != cePurgeFailed)
         error = {ceReadFailed, 0, QStringLiteral("The device is gone"), true};
-    // Raised as the event loop would raise it: an exception nobody handles goes to the application's handler,
-    // not into the caller's write.
-    FromEventLoop([&] { BackendFailed(error); });
+    // Reported as a failure the event loop found: to the port's handler, or to the log; not into the caller's
+    // write.
+    FromEventLoop(FPort, "failure", [&] { BackendFailed(error); });
     return true;
 }
 
@@ -582,11 +569,19 @@ void TCustomComPort::BackendFailed(const TSerialError& Error)
     std::weak_ptr<char> life = FLife;
     if (Error.DeviceLost && FConnected) {
         // Closed first, so that the exception handler finds the port as it is: closed.
-        FromEventLoop([&] { Close(); });
+        FromEventLoop(FPort, "close after a failure", [&] { Close(); });
         if (life.expired())
             return;
     }
-    RaiseError(Error);
+    try {
+        RaiseError(Error);
+    } catch (const EComPort& failure) {
+        // Nobody listens to this port's failures and no call waits for this one: it is told here, where it arose.
+        qWarning().noquote() << QStringLiteral("Serial port %1: %2 (%3)")
+                                    .arg(FPort, failure.Message(),
+                                         failure.SysMessage().isEmpty() ? QStringLiteral("no reason given")
+                                                                        : failure.SysMessage());
+    }
 }
 
 // ---- notifications ----------------------------------------------------------------------------------------

@@ -19,7 +19,8 @@
 // accepted output has left), DoAfterClose.
 //
 // Failures go to DoException, which calls OnException; without a handler it raises EComPort to the caller of
-// the operation, or, for a failure found by the event loop, hands it to HandleApplicationException. A lost
+// the operation. A failure the event loop found on a port without a handler has no caller to go to: it is told
+// in the program's log, the port named with the reason, and raised nowhere. A lost
 // device (a read or resource error, the peer of a pseudo-terminal gone) closes the port at once, with the
 // usual close notifications, and then raises the exception event once.
 //

@@ -16,6 +16,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 const char* const OneCopyName = "OneCopyTarox2";
@@ -218,9 +220,18 @@ bool TOneCopyGuard::SendRestoreRequest(int WaitMs)
 void InstallProgramExceptionHandler()
 {
     SetApplicationExceptionHandler([](std::exception_ptr E) {
+        // The log has it already, with what it hit.
+        if (!ProgramCanGoOnAfter(E)) {
+            // Nothing of the program's state can be trusted, Qt's own included: no window is shown, nothing is
+            // saved or sent to a device. The system closes the ports; their lock files name a process that is gone.
+            const QString className = ExceptionClassName(E);
+            std::fprintf(stderr, "The program ends: it cannot go on after %s.\n",
+                         className.isEmpty() ? "an exception of no standard class" : qPrintable(className));
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
         const QString what =
             ExceptionText(E, QCoreApplication::translate("ProgramStart", "an error of an unknown kind"));
-        qWarning().noquote() << QStringLiteral("An event's handler ended with: %1").arg(what);
         // Told once the code that raised it is out of the way; several at one turn of the event loop are one box.
         static bool told = false;
         if (std::exchange(told, true) || IsApplicationTerminating())

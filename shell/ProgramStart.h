@@ -99,6 +99,7 @@ private:
     bool FRequestDelivered = false;
 };
 
-// An exception that leaves an event's handler is logged and told to the user in a message, and the program goes
-// on (the default only logs it).
+// An exception that leaves an event's handler (logged with what it hit by the application's last stop) is told to
+// the user in a message, and the program goes on; after one the program cannot go on from (ProgramCanGoOnAfter:
+// an allocation failure, an exception of no standard class) the program ends at once, with a line on stderr.
 void InstallProgramExceptionHandler();

@@ -7,6 +7,7 @@
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
 #include "platform/DateUtils.h"
+#include "platform/FlagScope.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -29,6 +30,7 @@
 #include "transport/ComEngine.h"
 #include "transport/MyKestoModbusSettings.h"
 #include "transport/MUT847TComPort.h"
+#include "transport/SimpleCmdItems.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,6 +50,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
@@ -743,7 +747,7 @@ void TTarox2_MainForm::RestoreApplicationWindows()
 {
     if (FRestoringWindows)
         return;
-    FRestoringWindows = true;
+    const TFlagScope restoring(FRestoringWindows, this);
     // The program comes back as a whole: every window of it that is minimised, then the window the user
     // last worked in goes to the front: a dialog that waits for an answer first.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -754,7 +758,6 @@ void TTarox2_MainForm::RestoreApplicationWindows()
         front = FLastActiveWindow && FLastActiveWindow->isVisible() ? FLastActiveWindow.data() : this;
     front->raise();
     front->activateWindow();
-    FRestoringWindows = false;
 }
 
 void TTarox2_MainForm::changeEvent(QEvent* Event)
@@ -1090,7 +1093,7 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
     if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress
         || PortOfAnotherNetwork(ComPortName, false))
         return false;
-    FRefreshModemLPRSProgress = true;
+    const TFlagScope reading(FRefreshModemLPRSProgress, this);
     SelectEditedNetworkItem();
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
     if (form && form->RefreshingProgress() && form->ComPortMUT847()) {
@@ -1120,7 +1123,6 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
     }
     form->OnLogMsgEvent = nullptr;
     form->SetLogMsgOnMode(TLogMsg_Off);
-    FRefreshModemLPRSProgress = false;
     return true;
 }
 
@@ -1128,11 +1130,30 @@ void TTarox2_MainForm::AddNetworkFormClosed(TObject*)
 {
     FModemFailureToldPort.clear();
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
-    if (!form || !form->ComPortMUT847())
+    if (form && form->ComPortMUT847()) {
+        if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE)
+            form->ComPortMUT847()->CloseForcedBLEConnection(false);
+        form->SetComPortMUT847(nullptr);
+    }
+    LetEditedNetworkModemPortRest();
+}
+
+void TTarox2_MainForm::LetEditedNetworkModemPortRest()
+{
+    TMUT847ComPort* port = EditedNetworkModemPort();
+    if (!port || !port->IsDeviceBusy())
         return;
-    if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE)
-        form->ComPortMUT847()->CloseForcedBLEConnection(false);
-    form->SetComPortMUT847(nullptr);
+    // No command of the queue outlasts its retries, each as long as the modem's answer may take.
+    const qint64 limitMs =
+        qint64(port->CommandMaxRetryCount() + 1) * port->CommandTimeoutTime() * (port->CommandList()->Count() + 1)
+        + 1000;
+    const QPointer<TTarox2_MainForm> alive(this);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (alive && EditedNetworkModemPort() == port && port->IsDeviceBusy() && elapsed.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(1);
+    }
 }
 
 void TTarox2_MainForm::ModemSettingsStatusChanged(TObject*)
@@ -1440,9 +1461,12 @@ void TTarox2_MainForm::BindNetworkListEvents()
 void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
 {
     Form->OnChangeNodeSettings = [this](TObject*, const QString& OldPort, const QString& NewPort, Integer ID) {
-        // The network is known by its port from now on, also where its log panel is stored.
-        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(ID))
+        // The network is known by its port from now on, also where its log panel is stored and in its log
+        // window's title.
+        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(ID)) {
             item->FCaptionStr = NewPort;
+            RetitleNodeLog(item);
+        }
         FNodeokListForm->UpdateNodePortNevID(ID, NewPort);
         SysLog(Format(tr("Node: Node [%0.2d], com port changed: %s to %s"), {ID, OldPort, NewPort}));
     };
@@ -1509,17 +1533,20 @@ void TTarox2_MainForm::RetranslateUi()
         FSystemLogForm->SetAddFormTitle(tr("System Log window"));
         FSystemLogForm->setWindowTitle(tr("System Log window"));
     }
-    // Each network's log window and its entry in "Node Log Window(s)".
-    for (const auto& item : FNodeLists) {
-        TLogForm* log = item->FNodeForm ? item->FNodeForm->LogForm() : nullptr;
-        if (!log)
-            continue;
-        log->SetAddFormTitle(NodeLogTitle(item.get()));
-        log->setWindowTitle(log->AddFormTitle());
-        for (QAction* action : FNodeLogMenu->actions())
-            if (action->data().isValid() && action->data().toInt() == item->FNodeID + NodeLogMenuTagBase)
-                action->setText(log->windowTitle());
-    }
+    for (const auto& item : FNodeLists)
+        RetitleNodeLog(item.get());
+}
+
+void TTarox2_MainForm::RetitleNodeLog(TOneNetworksNodeItem* Item)
+{
+    TLogForm* log = Item->FNodeForm ? Item->FNodeForm->LogForm() : nullptr;
+    if (!log)
+        return;
+    log->SetAddFormTitle(NodeLogTitle(Item));
+    log->setWindowTitle(log->AddFormTitle());
+    for (QAction* action : FNodeLogMenu->actions())
+        if (action->data().isValid() && action->data().toInt() == Item->FNodeID + NodeLogMenuTagBase)
+            action->setText(log->windowTitle());
 }
 
 void TTarox2_MainForm::RefreshNodeLogMenu()

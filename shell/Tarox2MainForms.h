@@ -233,6 +233,8 @@ private:
     void RetranslateUi();
     // The title of a network's log window (and its entry in the log menu), in the language now chosen.
     QString NodeLogTitle(const TOneNetworksNodeItem* Item) const;
+    // Sets the title of the network's log window and its entry in "Node Log Window(s)" from its node id and port.
+    void RetitleNodeLog(TOneNetworksNodeItem* Item);
     void UpdateActions();
     void CreateDocking();
     void StartPortList();
@@ -266,7 +268,13 @@ private:
     Integer ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode);
     bool SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn, bool ResistorOn);
     bool RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn, bool& ResistorOn);
+    // The dialog's answer is applied once it has closed, and the edited network may then move to another port. A
+    // modem command that the dialog's modem windows started on the network's port and that still runs (a read cut
+    // short by the modem window's Cancel, a reading of the switches that outlasted its wait) ends first: a move
+    // under it is undone at its end, which names the port again as it stood when the command started. The event
+    // loop turns meanwhile, without the user's input, at most as long as the commands can take.
     void AddNetworkFormClosed(TObject* Sender);
+    void LetEditedNetworkModemPortRest();
     // Tells that the modem on the port did not take what was sent or asked (a sleeping one, most likely).
     void TellModemFailure(const QString& ComPortName, int Error);
     void ModemSettingsStatusChanged(TObject* Sender);

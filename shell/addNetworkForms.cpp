@@ -1,5 +1,6 @@
 #include "shell/addNetworkForms.h"
 
+#include "platform/FlagScope.h"
 #include "platform/PortHolders.h"
 #include "platform/SysUtils.h"
 #include "shell/ModBusSettingsForms.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -323,7 +325,7 @@ void TAddNetworkForm::RefreshAllNetworkSettingsFromOut()
 void TAddNetworkForm::RefreshFields()
 {
     const TNodeNetworkSettingsHolder* s = FAktNetworkSettings;
-    FFieldsRefreshing = true;
+    const TFlagScope refreshing(FFieldsRefreshing);
     FModeBox->setCurrentIndex(FModeBox->findData(int(s->SelectedCommunicationMode())));
     FTimeoutTime->setValue(s->CycleTime());
     FCycleTime->setValue(s->GapTime());
@@ -338,7 +340,6 @@ void TAddNetworkForm::RefreshFields()
     FOnlyFirst->setChecked(s->OnlyFirstDetect());
     FAutoRefresh->setChecked(s->AutoRefreshComportList());
     FShowOnlyCompatible->setChecked(s->ShowOnlyCompatible());
-    FFieldsRefreshing = false;
 }
 
 void TAddNetworkForm::SetNodeID(Integer Value)
@@ -392,9 +393,10 @@ void TAddNetworkForm::SetCommunicationPortList(TCommunicationPortList* Value)
 
 void TAddNetworkForm::FillComPortBox()
 {
-    FFieldsRefreshing = true;
-    FComPortBox->clear();
-    FFieldsRefreshing = false;
+    {
+        const TFlagScope refreshing(FFieldsRefreshing);
+        FComPortBox->clear();
+    }
     if (!FCommunationPortLista) {
         RefreshModemButtons();
         return;
@@ -413,29 +415,31 @@ void TAddNetworkForm::FillComPortBox()
         break;
     default: compatible ? items->SetVisibleOnOnlyCompatible(-1) : items->SetVisibleOnAll(-1); break;
     }
-    FFieldsRefreshing = true;
-    const bool shortCaptions = FAktNetworkSettings->UsedAndVisibleShortCaption();
-    for (Integer i = 0; i < items->Count(); ++i) {
-        const TCommunicationPortListItem* item = items->GetItem(i);
-        if (!item->Visible() || item->Disabled())
-            continue;
-        FComPortBox->addItem(shortCaptions ? item->ShortCaption() : item->Caption(), item->ComportNev());
-        FComPortBox->setItemData(FComPortBox->count() - 1, item->AliasName(), Qt::ToolTipRole);
+    {
+        const TFlagScope refreshing(FFieldsRefreshing);
+        const bool shortCaptions = FAktNetworkSettings->UsedAndVisibleShortCaption();
+        for (Integer i = 0; i < items->Count(); ++i) {
+            const TCommunicationPortListItem* item = items->GetItem(i);
+            if (!item->Visible() || item->Disabled())
+                continue;
+            FComPortBox->addItem(shortCaptions ? item->ShortCaption() : item->Caption(), item->ComportNev());
+            FComPortBox->setItemData(FComPortBox->count() - 1, item->AliasName(), Qt::ToolTipRole);
+        }
+        // The edited network's port while it is gone: the network keeps it unless the user chooses another.
+        if (!FNetworksOwnPort.isEmpty() && FComPortBox->findData(FNetworksOwnPort) < 0)
+            FComPortBox->insertItem(0, tr("%1 [not present now]").arg(FNetworksOwnPort), FNetworksOwnPort);
+        FComPortBox->setCurrentIndex(FComPortBox->findData(FAktNetworkSettings->SelectedComPort()));
+        FComPortBox->setMinimumWidth(std::max(MinPortBoxWidth, FComPortBox->sizeHint().width()));
     }
-    // The edited network's port while it is gone: the network keeps it unless the user chooses another.
-    if (!FNetworksOwnPort.isEmpty() && FComPortBox->findData(FNetworksOwnPort) < 0)
-        FComPortBox->insertItem(0, tr("%1 [not present now]").arg(FNetworksOwnPort), FNetworksOwnPort);
-    FComPortBox->setCurrentIndex(FComPortBox->findData(FAktNetworkSettings->SelectedComPort()));
-    FComPortBox->setMinimumWidth(std::max(MinPortBoxWidth, FComPortBox->sizeHint().width()));
-    FFieldsRefreshing = false;
     RefreshModemButtons();
 }
 
 void TAddNetworkForm::ShowPortInChoice(const QString& Name)
 {
-    FFieldsRefreshing = true;
-    FComPortBox->setCurrentIndex(Name.isEmpty() ? -1 : FComPortBox->findData(Name));
-    FFieldsRefreshing = false;
+    {
+        const TFlagScope refreshing(FFieldsRefreshing);
+        FComPortBox->setCurrentIndex(Name.isEmpty() ? -1 : FComPortBox->findData(Name));
+    }
     RefreshModemButtons();
 }
 
@@ -551,10 +555,9 @@ void TAddNetworkForm::ReadModemSwitches()
 
 void TAddNetworkForm::SetButtonsSilently(bool LP, bool RS)
 {
-    FRSLPButtonsProgress = true;
+    const TFlagScope silently(FRSLPButtonsProgress);
     FLPGomb->setChecked(LP);
     FRSGomb->setChecked(RS);
-    FRSLPButtonsProgress = false;
 }
 
 void TAddNetworkForm::UpadateRSLPButtonsStates(bool aLPOnOffState, bool aRSOnOffState)
@@ -604,12 +607,15 @@ void TAddNetworkForm::MoreModemSettingsGombClick()
     if (!FOnClickMoreModemSettingsGomb)
         return;
     QString port = GetSelectedComPort();
-    FMoreModemSettingsActive = true;
     QPointer<TAddNetworkForm> alive(this);
-    const Integer answer = FOnClickMoreModemSettingsGomb(this, port, FAktNetworkSettings->SelectedCommunicationMode());
+    Integer answer = -1;
+    {
+        // The modem window shows the switches itself while it is open; the dialog reads them again after it.
+        const TFlagScope windowOpen(FMoreModemSettingsActive, this);
+        answer = FOnClickMoreModemSettingsGomb(this, port, FAktNetworkSettings->SelectedCommunicationMode());
+    }
     if (!alive)
         return;
-    FMoreModemSettingsActive = false;
     switch (answer) {
     case 0:
     case 1: {
@@ -671,13 +677,20 @@ void TAddNetworkForm::StartRefresh(TStartRefreshMode Kind)
             FFirstShowRefreshDue = true;
         return;
     }
-    FSelfRefreshProgress = true;
+    // The refresh is the dialog's own from here until the port list's end of it; a start that throws leaves
+    // neither mark behind (a dialog still marked as refreshing refuses to close).
+    TFlagScope refreshing(FSelfRefreshProgress, this);
+    const QPointer<TAddNetworkForm> alive(this);
+    auto notStarted = qScopeGuard([this, alive] {
+        if (alive)
+            FRefreshModeState = tSRefM_Idle;
+    });
     FRefreshModeState = Kind;
     const bool bluetooth = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_Bluetooth;
     TCommunicationPortList* list = FCommunationPortLista;
     bool started = false;
     switch (Kind) {
-    case tSRefM_Idle: FSelfRefreshProgress = false; return;
+    case tSRefM_Idle: return;
     case tSRefM_ManualRefresh:
         if (bluetooth)
             list->RefreshBLEListToList();
@@ -702,6 +715,9 @@ void TAddNetworkForm::StartRefresh(TStartRefreshMode Kind)
         started = list->RefreshComportListAndUSBModemToListWithThread(false, true, false, false, true);
         break;
     }
+    // From here the end of the refresh takes both marks back.
+    refreshing.Keep();
+    notStarted.dismiss();
     // A refresh that did not start and no update running: no end event will come, so the end runs now
     // (otherwise the dialog would wait for it and refuse to close).
     if (!started && FSelfRefreshProgress && FCommunationPortLista && !FCommunationPortLista->IsRefreshUpdateProgress())
@@ -738,6 +754,38 @@ void TAddNetworkForm::CommListDevicesRemoved()
 }
 
 void TAddNetworkForm::CommListUpdateEnded()
+{
+    const QPointer<TAddNetworkForm> alive(this);
+    {
+        // The refresh is over once its end has been taken, also when something in that throws: a dialog still
+        // marked as refreshing would refuse to close.
+        const auto ended = qScopeGuard([this, alive] {
+            if (!alive)
+                return;
+            FRefreshModeState = tSRefM_Idle;
+            FSelfRefreshProgress = false;
+        });
+        TakeEndedRefresh();
+    }
+    if (!alive)
+        return;
+    // The show's refresh starts after the port list's run has ended (its end is told while it still runs); the
+    // dialog counts as refreshing meanwhile.
+    if (std::exchange(FFirstShowRefreshDue, false) && isVisible()) {
+        FSelfRefreshProgress = true;
+        FRefreshModeState = tSRefM_FirstShow;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FSelfRefreshProgress = false;
+                FRefreshModeState = tSRefM_Idle;
+                StartRefresh(tSRefM_FirstShow);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TAddNetworkForm::TakeEndedRefresh()
 {
     FillComPortBox();
     setEnabled(true);
@@ -807,22 +855,6 @@ void TAddNetworkForm::CommListUpdateEnded()
         case tSRefM_FirstShow: SelectEntryPort(); break;
         default: break;
         }
-    }
-    FRefreshModeState = tSRefM_Idle;
-    FSelfRefreshProgress = false;
-    // The show's refresh starts after the port list's run has ended (its end is told while it still runs); the
-    // dialog counts as refreshing meanwhile.
-    if (std::exchange(FFirstShowRefreshDue, false) && isVisible()) {
-        FSelfRefreshProgress = true;
-        FRefreshModeState = tSRefM_FirstShow;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                FSelfRefreshProgress = false;
-                FRefreshModeState = tSRefM_Idle;
-                StartRefresh(tSRefM_FirstShow);
-            },
-            Qt::QueuedConnection);
     }
 }
 

@@ -166,6 +166,8 @@ private:
     void SetButtonsSilently(bool LP, bool RS);
     // Sends the new button states; on refusal both buttons return to the confirmed states.
     void SendLPRS(bool LP, bool RS);
+    // The port choice after a port-list update, by the reason the dialog started it for (none: the list's own).
+    void TakeEndedRefresh();
     void SelectEntryPort();
     // The edited network's own port is chosen: an update of the port list leaves the choice alone.
     bool KeepsTheNetworksOwnPort() const;

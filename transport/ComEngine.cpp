@@ -120,6 +120,12 @@ bool IsPortLossKind(TComExceptionKind Kind)
     return Kind == cePurgeFailed || Kind == ceWriteFailed || Kind == ceReadFailed;
 }
 
+// "Opening the port failed, Permission denied": the port's message with the system's reason, when it gave one.
+QString PortFailureText(const QString& ComportMessage, const QString& SysMessage)
+{
+    return SysMessage.isEmpty() ? ComportMessage : ComportMessage + QStringLiteral(", ") + SysMessage;
+}
+
 } // namespace
 
 std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
@@ -1237,6 +1243,8 @@ void TComEngine::ProcessReceivedMBusFrame()
 void TComEngine::ComPortException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
                                   const QString& SysMessage)
 {
+    // An open that failed names this reason when it tells of the failure.
+    FLastPortFailure = PortFailureText(ComportMessage, SysMessage);
     if (FComMod == tComM_BluetoothBLE || !IsPortLossKind(Kind))
         return;
     // A frame on its way out is not counted: its write reports its own failure.
@@ -1317,13 +1325,17 @@ void TComEngine::OpenSerialPort(TCustomComPort* aPort)
         return;
     if (OnStartConnecting)
         OnStartConnecting(this);
+    FLastPortFailure.clear();
     try {
         aPort->Open();
-    } catch (const std::exception&) {
-        Log(ClassERR, QStringLiteral("Failed to open comport!"));
+    } catch (const EComPort& failure) {
+        // A port without the engine's handler raises its failure to this call.
+        FLastPortFailure = PortFailureText(failure.Message(), failure.SysMessage());
     }
     if (!aPort->Connected()) {
-        const QString text = QStringLiteral("Failed to open comport! (") + aPort->Port() + QLatin1Char(')');
+        // The port is named with the reason the port reported.
+        const QString reason = FLastPortFailure.isEmpty() ? QString() : QStringLiteral(": ") + FLastPortFailure;
+        const QString text = QStringLiteral("Failed to open comport! (") + aPort->Port() + reason + QLatin1Char(')');
         Log(ClassERR, text);
         if (OnMessage)
             OnMessage(this, text);

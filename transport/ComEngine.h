@@ -345,6 +345,8 @@ private:
     bool FTerminatedErrorOn = false;
     // The port was lost and has not opened since (a failed try to open it leaves it so).
     bool FLostUntilOpened = false;
+    // What the port last reported as its failure, its reason included; an open that failed names it.
+    QString FLastPortFailure;
     std::unique_ptr<TComEngineTimer> FTimer;
     TComState FComState = cst_IDLE;
     TComEngineBuffer FRxBuffer{};

@@ -1,6 +1,6 @@
 // Node Settings and its "Further modem settings..." against two simulated modems: the network keeps its port
-// until the dialog's OK, and a modem sent to standby from the modem settings window is asked again once it may
-// have woken.
+// until the dialog's OK and works on the new one after it, and a modem sent to standby from the modem settings
+// window is asked again once it may have woken.
 #include "TwoModemsE2EFixture.h"
 
 #include "shell/HARTNetwork.h"
@@ -21,10 +21,12 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 
 namespace NodeSettingsModemE2ETestFile {
 
@@ -136,6 +138,114 @@ TEST_F(NodeSettingsModemE2ETest, TheNetworkMovesToAnotherPortOnlyWithOK)
         EXPECT_EQ(windowPort, Second.Port);
         EXPECT_EQ(net->ComEngine()->ComPort()->Port(), c.Kept);
         EXPECT_EQ(item->FCaptionStr, c.Kept);
+    }
+}
+
+// A network moved to another port in Node Settings works there from then on: "Further modem settings..." in its
+// next Node Settings reads the modem on the new port (each simulated modem tells its own firmware), and the
+// network's log window and its entry in the log menu name the new port. The network moves back and forth, its
+// port closed or open; before some moves its modem's window was opened on the old port and cancelled while its
+// read ran (the modem silent, the abort confirmed), the move then chosen at once.
+TEST_F(NodeSettingsModemE2ETest, FurtherModemSettingsFollowAMovedNetwork)
+{
+    Second.Host.WithModelLocked([&] { Second.Modem.SetFirmwareVersion(72); });
+    ASSERT_NO_FATAL_FAILURE(AddNetwork(First.Port));
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    TNodeListForm* node = item->FNodeForm;
+    THARTNetwork* net = node->HartNetwork();
+    const struct
+    {
+        const char* Name;
+        bool Open;
+        bool ReadCutShortBeforeTheMove;
+    } cases[] = {{"closed", false, false},
+                 {"open", true, false},
+                 {"closed, a read on the old port cut short", false, true},
+                 {"open, a read on the old port cut short", true, true}};
+    TSimModem* from = &First;
+    TSimModem* to = &Second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString toVersion = to == &First ? "7.3" : "7.2";
+        if (c.Open) {
+            node->Action(QStringLiteral("Action_Connect"))->trigger();
+            ASSERT_TRUE(WaitFor([&] { return net->ComEngine()->Connected(); }));
+        }
+        bool cutShort = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            if (c.ReadCutShortBeforeTheMove) {
+                from->Host.WithModelLocked([&] { from->Modem.SetSilent(true); });
+                Dialogs.AnswerModal([&](TCustomForm* modal) {
+                    auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+                    if (!settings)
+                        return mrCancel;
+                    EXPECT_TRUE(WaitFor([&] { return settings->RefreshingProgress(); }));
+                    cutShort = settings->ComPortMUT847() && settings->ComPortMUT847()->IsDeviceBusy();
+                    // Its buttons are greyed while it reads: the window's own close, and the abort confirmed.
+                    Dialogs.AnswerMessage(mrYes);
+                    settings->Close();
+                    return mrNone;
+                });
+                dialog->MoreModemSettingsGomb()->click();
+            }
+            dialog->SetSelectedComPort(to->Port);
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+        from->Host.WithModelLocked([&] { from->Modem.SetSilent(false); });
+        EXPECT_EQ(cutShort, c.ReadCutShortBeforeTheMove);
+        ASSERT_EQ(net->ComEngine()->Port(), to->Port);
+
+        QString offered;
+        QString windowPort;
+        QString version;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            offered = dialog->GetSelectedComPort();
+            Dialogs.AnswerModal([&](TCustomForm* modal) {
+                auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+                if (!settings)
+                    return mrCancel;
+                windowPort = settings->ComPortName();
+                WaitFor([&] {
+                    TMUT847ComPort* port = settings->ComPortMUT847();
+                    return settings->FWVersionValueLabel()->text() == toVersion && !settings->RefreshingProgress()
+                           && port && !port->IsDeviceBusy() && !port->CommandModeActive() && settings->isEnabled();
+                });
+                version = settings->FWVersionValueLabel()->text();
+                settings->CancelGomb()->click();
+                return mrNone;
+            });
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+        EXPECT_EQ(offered, to->Port);
+        EXPECT_EQ(windowPort, to->Port);
+        EXPECT_EQ(version, toVersion) << "the modem on the network's new port answers";
+        EXPECT_EQ(net->ComEngine()->Port(), to->Port);
+
+        const QString title = item->NodeLogFormCaption();
+        EXPECT_TRUE(title.contains(to->Port)) << title.toStdString();
+        EXPECT_FALSE(title.contains(from->Port)) << title.toStdString();
+        Window->RefreshNodeLogMenu();
+        QStringList entries;
+        for (QAction* action : Window->NodeLogMenu()->actions())
+            if (action->data().isValid())
+                entries << action->text();
+        EXPECT_EQ(entries, QStringList{title});
+        if (net->ComEngine()->Connected()) {
+            node->Action(QStringLiteral("Action_Disconnect"))->trigger();
+            ASSERT_TRUE(WaitFor([&] { return !net->ComEngine()->Connected(); }));
+        }
+        std::swap(from, to);
     }
 }
 

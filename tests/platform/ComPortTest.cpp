@@ -407,7 +407,7 @@ TEST(ComPortTest, ADeviceLostAndNotYetToldIsToldWhenAsked)
     EXPECT_EQ(rig.LastText, QStringLiteral("Input/output error"));
 }
 
-TEST(ComPortTest, WithoutAHandlerFailuresRaiseEComPort)
+TEST(ComPortTest, WithoutAHandlerFailuresRaiseEComPortToTheirCallerOrAreLogged)
 {
     TScopedApplicationExceptionHandler handler([](std::exception_ptr) {});
     TRig rig;
@@ -425,19 +425,17 @@ TEST(ComPortTest, WithoutAHandlerFailuresRaiseEComPort)
         EXPECT_EQ(e.SysError(), EIO);
     }
 
-    // A failure the event loop found goes to the application's handler, after the port has closed.
-    std::vector<TComExceptionKind> handled;
-    TScopedApplicationExceptionHandler capture([&](std::exception_ptr ep) {
-        try {
-            std::rethrow_exception(ep);
-        } catch (const EComPort& e) {
-            handled.push_back(e.Kind());
-        } catch (...) {
-            ADD_FAILURE() << "unexpected exception";
-        }
-    });
-    rig.Mock->InjectReadError();
-    EXPECT_EQ(handled, std::vector<TComExceptionKind>{ceReadFailed});
+    // A failure the event loop found has no caller to go to: it is told in the log, the port named with the
+    // reason, once the port has closed; nothing reaches the application's last stop.
+    int escaped = 0;
+    TScopedApplicationExceptionHandler capture([&](std::exception_ptr) { ++escaped; });
+    {
+        const TLoggedMessages log;
+        rig.Mock->InjectReadError();
+        EXPECT_EQ(TLoggedMessages::Lines(),
+                  QStringList{"Serial port ttyUSB0: Reading from the port failed (Input/output error)"});
+    }
+    EXPECT_EQ(escaped, 0);
     EXPECT_FALSE(rig.Port->Connected());
 
     // A failed open still reports its result before the exception leaves.

@@ -4,6 +4,7 @@
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "platform/Exceptions.h"
 #include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
 #include "support/ScriptedDialogs.h"
@@ -573,4 +574,41 @@ TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(Form->AktNetworkSettings()->SDEndAddress(), 40);
     EXPECT_TRUE(Item("ttyS1")->Used());
+}
+
+// A programming error in the handler behind "Further modem settings..." reaches the event loop at the user's click:
+// the application's last stop logs it with the button it hit, the dialog's mark that the modem window is open ends
+// with it (the dialog reads the modem's switches again, which it skips while that window is open), and the dialog
+// goes on.
+TEST_F(AddNetworkFormTest, AnExceptionFromTheModemWindowsHandlerLeavesNoMarkBehind)
+{
+    int reads = 0;
+    Form->OnMoreModemSettingsSendCmd = [](TObject*, const QString&, bool, bool) { return true; };
+    Form->OnMoreModemSettingsRefreshStatus = [&](TObject*, const QString&, bool& lp, bool& rs) {
+        ++reads;
+        lp = false;
+        rs = true;
+        return true;
+    };
+    Form->SetOnClickMoreModemSettingsGomb([](TObject*, QString&, TCommunicationMode) -> Integer {
+        throw EListError(QStringLiteral("List index out of bounds (3)"));
+    });
+    TEscapedExceptions escaped;
+    const TLoggedMessages log;
+    RunDialog([&](TAddNetworkForm* f) {
+        Choose("ttyUSB0");
+        QApplication::processEvents();
+        EXPECT_EQ(reads, 1);
+        QTest::mouseClick(f->MoreModemSettingsGomb(), Qt::LeftButton);
+        EXPECT_EQ(escaped.Take(), QStringList{"EListError: List index out of bounds (3)"});
+        Choose("ttyS0");
+        Choose("ttyUSB0");
+        QApplication::processEvents();
+        EXPECT_EQ(reads, 2) << "the switches are read again";
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        f->CancelGomb()->click();
+    });
+    EXPECT_EQ(TLoggedMessages::Lines().filter("reached the event loop"),
+              QStringList{"An exception reached the event loop at QPushButton \"MoreModemSettingsGomb\", event "
+                          "MouseButtonRelease: EListError: List index out of bounds (3)"});
 }

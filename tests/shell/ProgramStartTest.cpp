@@ -1,6 +1,8 @@
 #include "shell/ProgramStart.h"
 
+#include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 TEST(ProgramStartTest, OnlyOneCopyKeyAndItsDefault)
@@ -195,4 +200,54 @@ TEST(ProgramStartTest, LockOfAnEndedCopyIsTakenOver)
                          "999999\ntarox\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
     TOneCopyGuard next(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
     EXPECT_EQ(next.Start(true), TOneCopyGuard::srFirstCopy);
+}
+
+// An error of the program's own that reached the event loop is told to the user once the code that raised it is out
+// of the way, in one message for several at one turn of the loop, and the program goes on.
+TEST(ProgramExceptionHandlerTest, AProgramErrorIsToldAndTheProgramGoesOn)
+{
+    const TScopedApplicationExceptionHandler restored({});
+    InstallProgramExceptionHandler();
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    HandleApplicationException(std::make_exception_ptr(EListError(QStringLiteral("List index out of bounds (3)"))),
+                               QStringLiteral("QPushButton \"OKGomb\", event MouseButtonRelease"));
+    HandleApplicationException(std::make_exception_ptr(std::out_of_range("vector")));
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty()) << "not inside the code that raised it";
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.MessageTexts().isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{"The last action ended with an error: List index out of bounds (3)\r\nThe program goes on; "
+                          "check the network's and the device window's state before you go on."});
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// After an exception it cannot go on from, the program ends at once with a line on stderr, below the last stop's
+// line of what the exception hit; no message is shown and nothing is saved.
+TEST(ProgramExceptionHandlerDeathTest, TheProgramEndsAfterAnExceptionItCannotGoOnFrom)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct
+    {
+        const char* Name;
+        std::exception_ptr Raised;
+        const char* Stderr;
+    } cases[] = {
+        {"out of memory", std::make_exception_ptr(std::bad_alloc()),
+         "at QPushButton \"OKGomb\", event MouseButtonRelease: std::bad_alloc: std::bad_alloc.*"
+         "The program ends: it cannot go on after std::bad_alloc\\."},
+        {"of no standard class", std::make_exception_ptr(42),
+         "The program ends: it cannot go on after an exception of no standard class\\."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EXIT(
+            {
+                TScriptedDialogs dialogs;
+                InstallProgramExceptionHandler();
+                HandleApplicationException(c.Raised,
+                                           QStringLiteral("QPushButton \"OKGomb\", event MouseButtonRelease"));
+            },
+            ::testing::ExitedWithCode(EXIT_FAILURE), c.Stderr);
+    }
 }

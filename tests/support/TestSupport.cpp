@@ -14,9 +14,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 #include <thread>
 #include <utility>
 
@@ -63,29 +60,11 @@ bool WaitUntil(const std::function<bool()>& Condition, int LimitMs)
     return held;
 }
 
-namespace {
-
-// The class of an exception as the code names it.
-QString ClassOf(const std::exception& Error)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(Error).name(), nullptr, nullptr, &status);
-    const QString text = QString::fromUtf8(status == 0 && name ? name : typeid(Error).name());
-    std::free(name);
-    return text;
-}
-
-} // namespace
-
 TEscapedExceptions::TEscapedExceptions()
     : FHandler(std::make_unique<TScopedApplicationExceptionHandler>([this](std::exception_ptr E) {
-          try {
-              std::rethrow_exception(E);
-          } catch (const std::exception& Error) {
-              FRecorded << ClassOf(Error) + QStringLiteral(": ") + QString::fromUtf8(Error.what());
-          } catch (...) {
-              FRecorded << QStringLiteral("an exception of no standard class");
-          }
+          const QString className = ExceptionClassName(E);
+          FRecorded << (className.isEmpty() ? QStringLiteral("an exception of no standard class")
+                                            : className + QStringLiteral(": ") + ExceptionText(E, QString()));
       }))
 {
 }

@@ -57,6 +57,25 @@ private:
     std::unique_ptr<TScopedApplicationExceptionHandler> FHandler;
 };
 
+// The messages the program logs (its warnings and faults) while it lives; a test reads what was logged.
+class TLoggedMessages
+{
+public:
+    TLoggedMessages() : FPrevious(qInstallMessageHandler(&Handle)) { Lines().clear(); }
+    ~TLoggedMessages() { qInstallMessageHandler(FPrevious); }
+    TLoggedMessages(const TLoggedMessages&) = delete;
+    TLoggedMessages& operator=(const TLoggedMessages&) = delete;
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext&, const QString& Text) { Lines() << Text; }
+    QtMessageHandler FPrevious;
+};
+
 // What the run's watchdog prints besides the windows shown when a run comes near ctest's limit (a test killed
 // there runs no tear-down of its own): set by the support that knows where the program's waits stand. Called on the
 // user-interface thread.

@@ -833,12 +833,14 @@ TEST_F(ComEngineTest, OpenAndCloseAreReported)
     Engine->Open();
     EXPECT_FALSE(mock->DTR());
     Engine->Close();
-    mock->SetOpenFailure(true);
+    // The failure names the port and the reason the system gave.
+    mock->SetOpenFailure(true, EACCES, QStringLiteral("Permission denied"));
     messages.clear();
     Engine->Open();
     EXPECT_FALSE(Engine->Connected());
-    EXPECT_TRUE(messages.contains("Failed to open comport! (ttyMock0)"));
-    EXPECT_TRUE(Sink.Has("ERR", "Failed to open comport! (ttyMock0)"));
+    const QString failed = "Failed to open comport! (ttyMock0: Could not open the port, Permission denied)";
+    EXPECT_TRUE(messages.contains(failed)) << messages.join("\n").toStdString();
+    EXPECT_TRUE(Sink.Has("ERR", failed));
     EXPECT_EQ(connectingEnds, (std::vector<bool>{true, true, false}));
 }
 

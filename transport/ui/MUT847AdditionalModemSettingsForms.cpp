@@ -1,6 +1,7 @@
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "platform/FlagScope.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -475,6 +476,10 @@ void TMUT847AdditionalModemSettingsForm::DisconnectComPort()
     port->OnCommandEngineError = FSaved.OnCommandEngineError;
     port->OnBeforeOpen = FSaved.OnBeforeOpen;
     FSaved = TSavedHandlers{};
+    // No queue of the dialog's runs on after it (a read the user aborted by closing the dialog, a reading that
+    // outlasted its wait): the port's owner has it at rest once the command on the wire has ended.
+    if (port->IsDeviceBusy())
+        port->ClearCommandList();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -496,7 +501,10 @@ void TMUT847AdditionalModemSettingsForm::DoShow()
 
 void TMUT847AdditionalModemSettingsForm::AfterShow()
 {
-    if (!FCommPortConnected || !FMUT847ComPort || FMUT847ComPort->CommandEngineState() != cmest_Idle)
+    // A dialog closed before this came (its Cancel pressed at once) reads nothing: the read would run on after
+    // it, on a port given back.
+    if (!FCommPortConnected || !FMUT847ComPort || FMUT847ComPort->CommandEngineState() != cmest_Idle || !isVisible()
+        || ModalResult() != mrNone)
         return;
     FSwitchToUsbSerialPortName.clear();
     FFirstReadSettings = true;
@@ -513,7 +521,7 @@ void TMUT847AdditionalModemSettingsForm::ReadModemSettings()
 
 void TMUT847AdditionalModemSettingsForm::RefreshControls()
 {
-    const bool was = std::exchange(FDisableEvent, true);
+    const TFlagScope filling(FDisableEvent, this);
     TMUT847ComPort* port = FMUT847ComPort;
     const bool immediately = port && port->CommandSendSettings().Contains(CmdSendSet_SendImmediately);
     ui->AutoSendCmdImmediatelyCheckBox->setChecked(immediately);
@@ -522,7 +530,6 @@ void TMUT847AdditionalModemSettingsForm::RefreshControls()
         ui->FWVersionValueLabel->setText(QStringLiteral("-"));
         FStatusPanels[1]->clear();
         FStatusPanels[2]->clear();
-        FDisableEvent = was;
         return;
     }
     ui->FWVersionValueLabel->setText(port->FWVersionInStr());
@@ -560,7 +567,6 @@ void TMUT847AdditionalModemSettingsForm::RefreshControls()
     ui->SendResetCmdGomb->setEnabled(usb);
     ui->SetBluetoothModulANameGomb->setEnabled(nameEnabled);
     ui->SetBluetoothModulPINCodeGomb->setEnabled(nameEnabled);
-    FDisableEvent = was;
 }
 
 bool TMUT847AdditionalModemSettingsForm::DialogActive() const
@@ -1095,8 +1101,8 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
     // connected again. If it does not answer, it is told as asleep and the last known settings stand.
     const bool asleep = port && port->CommandEngine() && port->CommandEngine()->ModemTurnOffSuccesfulled();
     if (port && !FRefreshingProgress && !port->IsDeviceBusy()) {
-        const bool outside = std::exchange(FOutside, !isVisible());
-        FRefreshingProgress = true;
+        const TFlagScope outside(FOutside, FLife, !isVisible());
+        const TFlagScope reading(FRefreshingProgress, FLife);
         port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
         port->SendReadStatusCmdToModem();
         const std::weak_ptr<char> life = FLife;
@@ -1108,8 +1114,6 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
         }
         if (life.expired())
             return;
-        FOutside = outside;
-        FRefreshingProgress = false;
         FForcedShowPrForm = false;
     }
     if (asleep && FOutsideError != csErr_NoErrorCmdSuccessfull)
@@ -1129,7 +1133,7 @@ void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOf
     FOutsideError = csErr_NoErrorCmdSuccessfull;
     if (!port || port->IsDeviceBusy())
         return;
-    const bool outside = std::exchange(FOutside, !isVisible());
+    const TFlagScope outside(FOutside, FLife, !isVisible());
     port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
     const TCommandSendSettings saved = port->CommandSendSettings();
     port->SetCommandSendSettings(TCommandSendSettings(saved).Exclude(CmdSendSet_SendImmediately));
@@ -1138,7 +1142,7 @@ void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOf
     config->SetLPRSSettings(aLPOnOffSt   ? muqLPRSMode_LoopPowerOnRSOn
                             : aRSOnOffSt ? muqLPRSMode_RSOnlyOn
                                          : muqLPRSMode_LoopPowerOffRSOff);
-    FForcedShowPrForm = !isVisible();
+    const TFlagScope forced(FForcedShowPrForm, FLife, !isVisible());
     const std::weak_ptr<char> life = FLife;
     port->SendAllSettingsWithBTMASettingsToModem();
     if (life.expired())
@@ -1156,6 +1160,4 @@ void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOf
         if (life.expired())
             return;
     }
-    FOutside = outside;
-    FForcedShowPrForm = false;
 }
