@@ -3106,12 +3106,15 @@ void TNodeListForm::NodeSettingsExecute()
     com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
     TPortLife* life = Life();
     if (otherPort && life) {
+        // The port the network uses: open, or asking its devices (a modem window may have opened a port the user had
+        // closed, to read the modem's settings; that one stays closed).
+        const bool inUse = life->State() == TPortLifeState::Open || life->State() == TPortLifeState::Confirming;
         // Another port, or another way to it, may lead to other devices: those found before answer there first, and
         // the port opens at once where it was in use or work waits for it.
         life->Handle(TPortLifeEvent::PortChanged);
         if (!alive)
             return;
-        if (wasOpen && !com->Connected() && life->State() != TPortLifeState::Confirming)
+        if (inUse && !com->Connected() && life->State() != TPortLifeState::Confirming)
             MessageDlg(tr("Error! Unable to open com port!"), mtError, {mbOK});
         return;
     }

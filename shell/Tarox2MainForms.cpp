@@ -994,13 +994,18 @@ void TTarox2_MainForm::GiveModemSettingsFormThePort(const QString& aPortName)
 bool TTarox2_MainForm::PortOfAnotherNetwork(const QString& ComPortName, bool Tell)
 {
     // Another network that holds its port open has its line there: the dialog neither opens it (a second open
-    // fails) nor puts a modem command between that network's frames. A network's closed port is the modem's
-    // alone, and its switches are read as any modem's.
+    // fails) nor puts a modem command between that network's frames. So does one whose work waits for the port to
+    // come back, or that is opening it or asking its devices: the port is reopened for that work at any moment. A
+    // network's port closed with nothing waiting is the modem's alone, and its switches are read as any modem's.
     const QString holder =
         FAddNetworkForm && FAddNetworkForm->NetworkOfPort ? FAddNetworkForm->NetworkOfPort(ComPortName) : QString();
     const TOneNetworksNodeItem* item = holder.isEmpty() ? nullptr : FindNodeItemByPortName(ComPortName);
     const THARTNetwork* network = item && item->FNodeForm ? item->FNodeForm->HartNetwork() : nullptr;
-    if (!network || !network->ComEngine() || !network->ComEngine()->Connected())
+    const TPortLife* life = network ? network->PortLife() : nullptr;
+    const bool claimed = life
+                         && (life->WorkWaits() || life->State() == TPortLifeState::Opening
+                             || life->State() == TPortLifeState::Confirming);
+    if (!network || !network->ComEngine() || (!network->ComEngine()->Connected() && !claimed))
         return false;
     if (Tell)
         MessageDlg(TAddNetworkForm::tr("The communication port %1 is used by the network %2!\r\nA port serves one "

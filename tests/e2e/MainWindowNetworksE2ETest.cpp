@@ -7,6 +7,7 @@
 
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
+#include "support/ManualPortLifeTimers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
@@ -454,6 +455,51 @@ TEST_F(MainWindowNetworksE2ETest, TheHeldPortOfAPolledNetworkChosenAfterAnotherM
     otherHost.Stop();
 }
 
+
+// A polled network loses its modem; the modem is back in its socket before the network looked again. A second
+// network wanted on that port, and "Further modem settings..." pressed on it: the port is the first network's, whose
+// polling waits to go on there, so the dialog opens nothing and says whose port it is; the first network then goes
+// on with its modem.
+TEST_F(MainWindowNetworksE2ETest, ThePortOfANetworkWaitingToGoOnIsNotTakenByTheModemWindow)
+{
+    // The network looks for its port only when told here.
+    const TManualPortLifeTimers watches;
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(true));
+    StartWindow();
+    ASSERT_TRUE(StartTheNetwork());
+    Node->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    SystemPort->Pull();
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending(); }));
+    ASSERT_TRUE(Node->PollingWaitsForThePort());
+    Host.Start();
+    ASSERT_TRUE(SystemPort->Plug(Host.SlavePath()));
+    Host.ClearReceived();
+
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        TAddNetworkForm* dialog = ReadyDialog(Window.get(), Form);
+        if (!dialog)
+            return mrCancel;
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        QCoreApplication::processEvents();
+        Dialogs.AnswerMessage(mrOk);
+        if (dialog->MoreModemSettingsGomb()->isVisible())
+            dialog->MoreModemSettingsGomb()->click();
+        return mrCancel;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_TRUE(Host.Received().isEmpty()) << Host.Received().toHex().toStdString();
+    EXPECT_FALSE(Dialogs.MessageTexts().filter(QStringLiteral("is used by the network Node [00]")).isEmpty())
+        << Dialogs.MessageTexts().join("\n").toStdString();
+    // The first network goes on with its modem.
+    Node->PortListChanged();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !Net->GetPollingStateIsProgress() && Quiet(); }));
+}
 
 // The modem comes back with no device on its loop, and while the program asks for the devices found before, the
 // user deletes the network: the asking runs on the event loop, no wait of its own under the click, so the asking

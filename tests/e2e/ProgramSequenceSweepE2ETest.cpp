@@ -14,7 +14,10 @@
 // a network connected to a port is on a port that is there, and a status line that says a port is back names one
 // that is there; no device holds anything another way than it did at the start, and no write command reached a
 // line (no step writes); a request that works with a device (anything but an identification) reaches a device that
-// is on the line, and after a plant's port came back, only one the program identified again on it first.
+// is on the line, and after a plant's port came back, only one the program identified again on it first; work the user
+// started (polling, a recording) goes on once the port of its network and the devices it found there are back. The
+// networks' watches for their lost ports tick once between two steps. The states the ports' lives were seen in are
+// printed, and the lost and open ones must have been reached.
 //
 // A failing sequence is shrunk to the shortest that fails the same way and printed with its seed and its steps;
 // the sequences that found a fault are kept below and replayed. Each run prints the actions it took and the
@@ -39,6 +42,7 @@
 #include "sim/SimHartNetwork.h"
 #include "sim/SimHartWire.h"
 #include "support/ManualIntervalTimer.h"
+#include "support/ManualPortLifeTimers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SequenceSweep.h"
 #include "support/TestSupport.h"
@@ -810,9 +814,11 @@ protected:
         const auto fail = [&](const char* Assertion, const QString& Detail) {
             return std::optional<TFailure>(TFailure{QString::fromLatin1(Assertion), Detail, StepIndex});
         };
-        // The program comes to rest.
+        // The program comes to rest, and the networks' watches look for their lost ports once.
         Count("the program comes to rest");
-        const bool settled = WaitUntil([&] { return Settled(); }, 60000);
+        bool settled = WaitUntil([&] { return Settled(); }, 60000);
+        if (settled && Watches.Tick() > 0)
+            settled = WaitUntil([&] { return Settled(); }, 60000);
         // The event loop turns and answers.
         Count("the event loop answers");
         bool answered = false;
@@ -874,6 +880,34 @@ protected:
             for (int panel = 0; panel < 4; ++panel)
                 if (QLabel* label = node->StatusPanel(panel); label && label->text().contains(back) && !PortThere(port))
                     return fail("port said back", QStringLiteral("\"%1\" while %2 is gone").arg(label->text(), port));
+        }
+
+        // Work the user started goes on once its port and the devices found on it are back: nothing waits for a port
+        // that is there with those devices behind it, unless only the user can go on (other devices answered, the
+        // port closed by the user) or a device window holds the network.
+        Count("work the user started goes on once its port and devices are back");
+        for (TNodeListForm* node : Nodes()) {
+            THARTNetwork* net = node->HartNetwork();
+            TPortLife* life = net->PortLife();
+            SeenStates.insert(QString::fromLatin1(PortLifeStateName(life->State())));
+            const QString port = net->ComEngine()->Port();
+            const auto found = FoundOn.find(node);
+            const int behind = PlantBehind(port);
+            if (found == FoundOn.end() || found->second < 0 || behind != found->second || !PortThere(port)
+                || node->RowCount() == 0)
+                continue;
+            const TPortLifeState state = life->State();
+            if (state == TPortLifeState::Closed || state == TPortLifeState::NotConfirmed)
+                continue;
+            bool windowHolds = false;
+            for (int i = 0; i < net->GetDeviceCount(); ++i)
+                if (TDev_HartGeneric* device = Device(node, i); device && device->DeviceProgWin())
+                    windowHolds = true;
+            if (!windowHolds && life->WorkWaits())
+                return fail("work not resumed",
+                            QStringLiteral("%1 is there with the devices found on it, its port %2, and %3 still waits")
+                                .arg(port, QString::fromLatin1(PortLifeStateName(state)),
+                                     life->PollingWaits() ? QStringLiteral("polling") : QStringLiteral("a recording")));
         }
 
         // Nothing was written, and what works with a device works with one identified on the line.
@@ -1067,6 +1101,10 @@ protected:
     // Seeded sequences, each shrunk when it fails, the actions taken and the invariants checked printed.
     void SweepRandomly();
 
+    // The networks' watches for a lost port, ticked between two steps.
+    TManualPortLifeTimers Watches;
+    // The states the ports' lives were seen in, after the steps.
+    std::set<QString> SeenStates;
     QTemporaryDir Dir;
     QString EchoFile;
     std::vector<std::unique_ptr<TPlant>> PlantsNow;
@@ -1131,6 +1169,11 @@ void ProgramSequenceSweepE2ETest::SweepRandomly()
     QStringList checked;
     for (const auto& [name, count] : Checked)
         checked << QStringLiteral("%1: %2").arg(name).arg(count);
+    const QStringList states(SeenStates.begin(), SeenStates.end());
+    std::cout << "[program sequence] the ports' lives seen: " << states.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    EXPECT_TRUE(SeenStates.count(QStringLiteral("Open")) && SeenStates.count(QStringLiteral("Lost")))
+        << "the sequences reached neither a lost port nor an open one: " << states.join(", ").toStdString();
     std::cout << "[program sequence] " << seeds << " sequences of " << steps << " steps, " << clock.elapsed()
               << " ms\n[program sequence] actions taken: " << taken.join(QStringLiteral(", ")).toStdString()
               << "\n[program sequence] invariants checked:\n  " << checked.join(QStringLiteral("\n  ")).toStdString()
@@ -1190,6 +1233,15 @@ const TKeptSequence ResumedWithoutIdentifying[] = {
                                                                       "plug 1 modem-b\n"},
 };
 
+// Work held by a lost port goes on by itself once the port is back with its devices, under its link's name on
+// another terminal, seen by the port list or only by the network's own watch.
+const TKeptSequence WorkGoesOnOnceItsPortIsBack[] = {
+    {"polling_goes_on_once_its_port_is_back", "add modem-a\ndetect 0\ntick 0 1 on\npolling 0\nlose 0\n"
+                                              "plug 0 modem-a\n"},
+    {"a_held_recording_goes_on_once_its_port_is_back", "add modem-a\ndetect 0\nrecord 0 0 start\nlose 0\n"
+                                                      "plug 0 modem-a\n"},
+};
+
 // The LN330 is polled on plant 0's port; plant 0 goes and comes back under another name, and plant 1 (another TM450
 // at the first one's address, no LN330) comes under the old name.
 const TKeptSequence AnotherDeviceUnderTheOldName{"polling_resumes_on_another_plant_under_the_old_port_name",
@@ -1215,6 +1267,7 @@ TEST_F(ProgramSequenceSweepE2ETest, KeptSequencesKeepTheProgramSound)
 TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesIdentifiedAgain)
 {
     std::vector<TKeptSequence> kept(std::begin(ResumedWithoutIdentifying), std::end(ResumedWithoutIdentifying));
+    kept.insert(kept.end(), std::begin(WorkGoesOnOnceItsPortIsBack), std::end(WorkGoesOnOnceItsPortIsBack));
     kept.push_back(AnotherDeviceUnderTheOldName);
     for (const TKeptSequence& sequence : kept) {
         SCOPED_TRACE(sequence.Name);
