@@ -443,6 +443,8 @@ Integer TQtSerialBackend::Read(char* Data, Integer MaxCount)
     // the message beside it.
     errno = 0;
     const qint64 n = FSerial->read(Data, MaxCount);
+    if (n > 0)
+        FBytesTaken += n;
     if (n < 0) {
         const int error = errno != 0 ? errno : EIO;
         SetLastError(ceReadFailed, error,
@@ -490,6 +492,8 @@ bool TQtSerialBackend::Purge(bool Input, bool Output)
             error = errno;
         }
     }
+    if (Input)
+        FBytesTaken += FSerial->bytesAvailable();
     if (Input && !FSerial->clear(QSerialPort::Input)) {
         ok = false;
         error = errno;
@@ -561,13 +565,33 @@ void TQtSerialBackend::RunPending(std::vector<TSerialError>& Errors)
 
 void TQtSerialBackend::ReadyRead()
 {
+    FReadyReadPosted = false;
     if (!IsOpen())
         return;
     const Integer count = static_cast<Integer>(FSerial->bytesAvailable());
     if (count <= 0)
         return;
+    const qint64 takenBefore = FBytesTaken;
+    const quint64 generation = FGeneration;
+    std::weak_ptr<char> life = FLife;
     if (const auto hook = OnDataReceived)
         hook(count);
+    if (life.expired() || generation != FGeneration || !IsOpen() || FReadyReadPosted)
+        return;
+    // The device announces nothing while its own announcement runs: bytes that came while the owner's handler
+    // turned the event loop were taken in without a word, and would wait unannounced for the next bytes. They are
+    // announced on the next turn of the loop. Bytes the owner left unread on purpose are not announced again.
+    const qint64 left = std::max<qint64>(count - (FBytesTaken - takenBefore), 0);
+    if (FSerial->bytesAvailable() <= left)
+        return;
+    FReadyReadPosted = true;
+    QMetaObject::invokeMethod(
+        FContext,
+        [this, life, generation] {
+            if (!life.expired() && generation == FGeneration)
+                ReadyRead();
+        },
+        Qt::QueuedConnection);
 }
 
 void TQtSerialBackend::SerialError(int Error)

@@ -7,6 +7,10 @@
 // waits in a queue on the user-interface thread and is carried out in order as each write ends, so a frame
 // always leaves with the settings and the DTR level it was written under.
 //
+// Received bytes are announced (OnDataReceived) as QSerialPort reports them; bytes that QSerialPort takes in
+// while the owner's handler of an announcement turns the event loop get no report of their own there, and are
+// announced once that handler has returned.
+//
 // Modem-control calls that the device refuses (a pseudo-terminal has no modem lines) are logged once per port
 // and are no error. A read or resource error closes the device at once (QSerialPort would otherwise repeat
 // the error in a tight loop) and is reported once through OnError with DeviceLost set.
@@ -93,6 +97,8 @@ private:
     bool FOpen = false;
     bool FLost = false;      // the device failed; its close is under way
     quint64 FGeneration = 0; // counts the opens; reports of an earlier one are stale
+    qint64 FBytesTaken = 0;  // read or purged by the owner, since the backend was made
+    bool FReadyReadPosted = false;
 
     bool FWriterBusy = false;
     Integer FInFlight = 0; // bytes of the running write

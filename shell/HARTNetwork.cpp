@@ -7,6 +7,7 @@
 #include "foundation/DeviceIdentData.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/FastPageRWMode.h"
+#include "transport/ComEngine.h"
 
 namespace {
 
@@ -20,11 +21,41 @@ constexpr Word TypeTM450 = 236;
 // The Y320 and the YK320 share it; their driver tells them apart by a sub-type it reads later.
 constexpr Word TypeY320 = 38716;
 
+std::vector<THARTNetwork*>& LiveNetworkList()
+{
+    static std::vector<THARTNetwork*> networks;
+    return networks;
+}
+
 } // namespace
 
 THARTNetwork::~THARTNetwork()
 {
+    std::erase(LiveNetworkList(), this);
     QObject::disconnect(FFastPageConnection);
+}
+
+void THARTNetwork::AfterConstruction()
+{
+    TBaseHARTNetwork::AfterConstruction();
+    LiveNetworkList().push_back(this);
+}
+
+const std::vector<THARTNetwork*>& THARTNetwork::LiveNetworks()
+{
+    return LiveNetworkList();
+}
+
+QStringList THARTNetwork::DescribeLiveNetworks()
+{
+    QStringList lines;
+    for (const THARTNetwork* network : LiveNetworkList())
+        lines << QStringLiteral("network %1: system status %2%3; %4")
+                     .arg(network->MyID())
+                     .arg(int(network->GetSystemStatus()))
+                     .arg(network->GetPollingStateIsProgress() ? QStringLiteral(", polling") : QString())
+                     .arg(network->ComEngine() ? network->ComEngine()->DescribeState() : QStringLiteral("no engine"));
+    return lines;
 }
 
 THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevice, Integer DevID)

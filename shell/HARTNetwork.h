@@ -6,12 +6,23 @@
 #include "hart/BaseHARTNetwork.h"
 
 #include <QMetaObject>
+#include <QStringList>
+
+#include <vector>
 
 class THARTNetwork : public TBaseHARTNetwork
 {
 public:
     using TBaseHARTNetwork::TBaseHARTNetwork;
     ~THARTNetwork() override;
+
+    void AfterConstruction() override;
+
+    // The networks that live now, oldest first (user-interface thread).
+    static const std::vector<THARTNetwork*>& LiveNetworks();
+    // Where each live network stands, a line each: its system status, its transport engine and the modem port's
+    // command channel. For the engineer when something stalls.
+    static QStringList DescribeLiveNetworks();
 
     THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override;
 

@@ -179,6 +179,11 @@ void TBLEGattLink::DiscoveryTimerTick()
         ForgetSelection();
         EndAttempt(false);
         break;
+    case tBLELinkDisSt_WaitServices:
+        FDiscoveryTimerState = tBLELinkDisSt_Idle;
+        GiveUpAndClose(QStringLiteral("The services discovery of the selected Bluetooth BLE device did not end in time!"),
+                       QStringLiteral("The services discovery did not end!"));
+        break;
     default:
         Log(true, QStringLiteral("Not possible case state!"));
         EndAttempt(false);
@@ -257,7 +262,12 @@ void TBLEGattLink::BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& Devices)
                QStringLiteral("Selected Bluetooth BLE device is not paired!"));
         return;
     }
+    // The platform may never end the service discovery (its daemon hung): the watchdog gives the attempt up then.
+    FDiscoveryTimerState = tBLELinkDisSt_WaitServices;
+    FDiscoveryTimer->Start(static_cast<Cardinal>(std::max<Integer>(FSettings->MaxDiscoveryTimeInMiliSec(), 1)));
     if (!FCentral->DiscoverServices(FSelectedDev)) {
+        FDiscoveryTimer->Stop();
+        FDiscoveryTimerState = tBLELinkDisSt_Idle;
         GiveUp(QStringLiteral("Start discover services Selected Bluetooth BLE device is not possible!"),
                QStringLiteral("Start discover services Selected Bluetooth BLE device is not possible!"));
     }
@@ -265,6 +275,10 @@ void TBLEGattLink::BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& Devices)
 
 void TBLEGattLink::BLEEndDiscoverServices(const QString&, const QList<TBLEServiceInfo>& Services)
 {
+    if (FDiscoveryTimerState == tBLELinkDisSt_WaitServices) {
+        FDiscoveryTimer->Stop();
+        FDiscoveryTimerState = tBLELinkDisSt_Idle;
+    }
     Log(false, QStringLiteral("End services discovery."));
     if (!FConnectiongProgressAfterDiscovery)
         return;
@@ -360,6 +374,10 @@ void TBLEGattLink::Close(bool Wait)
     const auto life = std::weak_ptr<char>(FLife);
     if (FDiscoveringIsProgress)
         CancelBLEDiscovery();
+    if (FDiscoveryTimerState == tBLELinkDisSt_WaitServices) {
+        FDiscoveryTimer->Stop();
+        FDiscoveryTimerState = tBLELinkDisSt_Idle;
+    }
     if (FConnectiongProgressAfterDiscovery) {
         EndAttempt(false);
         if (life.expired())

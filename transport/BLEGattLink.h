@@ -5,7 +5,8 @@
 // platform reports the device gone.
 //
 // Every attempt started by Open ends with exactly one ConnectingEnd; a failed attempt first reports its
-// short text through Fail. The owner's hooks decide what the outside hears (log class words, events).
+// short text through Fail. No step of an attempt waits for the platform without the watchdog: the device
+// discovery, its cancel and the service discovery each end within the settings' discovery time. The owner's hooks decide what the outside hears (log class words, events).
 #pragma once
 
 #include "platform/BluetoothLE.h"
@@ -20,7 +21,14 @@
 class TComEngineTimer;
 class TMyBluetoothBLSettings;
 
-enum TBLELinkDiscoveryState { tBLELinkDisSt_Idle, tBLELinkDisSt_WaitDiscoveryEnd, tBLELinkDisSt_WaitCancelEnd };
+// What the discovery watchdog guards: the device discovery, its cancel, or the discovery of the chosen device's
+// services (which the platform may never end either).
+enum TBLELinkDiscoveryState {
+    tBLELinkDisSt_Idle,
+    tBLELinkDisSt_WaitDiscoveryEnd,
+    tBLELinkDisSt_WaitCancelEnd,
+    tBLELinkDisSt_WaitServices,
+};
 
 struct TBLEGattLinkHooks
 {

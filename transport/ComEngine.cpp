@@ -154,6 +154,29 @@ QString ComStateToText(TComState State)
     return QString();
 }
 
+QString TComEngine::DescribeState() const
+{
+    static const char* const modes[] = {"serial", "Bluetooth LE", "gateway"};
+    QString port = Port();
+    if (port.isEmpty())
+        port = QStringLiteral("-");
+    QString text = QStringLiteral("engine %1 (%2, %3%4): state %5%6, repeat %7 of %8, %9 bytes out, %10 in, timer %11")
+                       .arg(port, QLatin1String(modes[FComMod]),
+                            Connected() ? QStringLiteral("open") : QStringLiteral("closed"),
+                            KnownLost() ? QStringLiteral(", lost") : QString(), ComStateToText(FComState),
+                            FInTransaction ? QStringLiteral(" (exchange out)") : QString())
+                       .arg(FRetryCount)
+                       .arg(GetAktMaxRetryCount())
+                       .arg(FTxCount)
+                       .arg(FRxCount)
+                       .arg(FTimer && FTimer->Running() ? QStringLiteral("runs") : QStringLiteral("off"));
+    if (FSendDataBytesAfterConnectOn)
+        text += QStringLiteral(", a frame waits for the link");
+    if (FComMod == tComM_SerialPort && FComPort)
+        text += QStringLiteral("; ") + FComPort->DescribeCommandState();
+    return text;
+}
+
 TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory)
 {
     TComEngineTimerFactory previous = std::move(TimerFactory());

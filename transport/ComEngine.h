@@ -198,6 +198,10 @@ public:
     void SetFrameCompletionTest(TComFrameCompletionTest Value) { FFrameCompletionTest = std::move(Value); }
     bool HasFrameCompletionTest() const { return static_cast<bool>(FFrameCompletionTest); }
 
+    // Where the engine stands, for the engineer: the exchange state, its repeats, the bytes out and in, whether
+    // its timer runs, the port (and the modem port's command channel).
+    QString DescribeState() const;
+
     // ---- properties
     TComMode ComMode() const { return FComMod; }
     // A different mode first closes the transport of the old one.

@@ -8,9 +8,10 @@
 #include "transport/SimpleCmdItems.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -74,21 +75,19 @@ void TMUT847EventLink::AssignTo(TPersistent* Dest)
 
 TCustomComportMUT847::TCustomComportMUT847(TComponent* AOwner) : TCustomComPort(AOwner)
 {
-    FCommandTimeOutTimer = Create<TMyTimer>(nullptr);
-    // Named, so that a test against simulated devices can tell the wait for the modem's answer from the port's
-    // other timers.
+    // Owned and named, so that a report of the waits that run can tell the wait for the modem's answer from the
+    // port's other timers, and name the port whose wait it is.
+    FCommandTimeOutTimer = Create<TMyTimer>(this);
     FCommandTimeOutTimer->SetName(QStringLiteral("FCommandTimeOutTimer"));
     FCommandTimeOutTimer->SetEnabled(false);
     FCommandTimeOutTimer->SetInterval(220);
     FCommandTimeOutTimer->OnTimer = [this](TObject*) { CommandTimeOutTimerTick(); };
 
     FDTRTimer = Create<TMyTimer>(nullptr);
+    FDTRTimer->SetName(QStringLiteral("FDTRTimer"));
     FDTRTimer->SetEnabled(false);
     FDTRTimer->SetInterval(DTRDelayMs);
-    FDTRTimer->OnTimer = [this](TObject*) {
-        FDTRTimer->SetEnabled(false);
-        FDTRWaiting = false;
-    };
+    FDTRTimer->OnTimer = [this](TObject*) { DTRTimerTick(); };
 
     FFlashingTimer = Create<TMyTimer>(nullptr);
     FFlashingTimer->SetThreaded(false);
@@ -152,7 +151,7 @@ void TCustomComportMUT847::BeforeDestruction()
     FFlashingEnabled = false;
     FCommandTimeOutTimer->SetEnabled(false);
     FDTRTimer->SetEnabled(false);
-    FDTRWaiting = false;
+    FDTRStep = cmdtr_None;
     FUserComPortSettings->OnChanged = nullptr;
     FAdditionalConfigSettings->OnChanged = nullptr;
     FFindBTEndPending = false;
@@ -504,56 +503,85 @@ void TCustomComportMUT847::DoAfterClose()
     TCustomComPort::DoAfterClose();
 }
 
+Integer TCustomComportMUT847::DropInput(Integer Count)
+{
+    Byte scratch[256];
+    Integer dropped = 0;
+    for (Integer n = std::max(Count, InputCount()); n > 0;) {
+        const Integer got = Read(scratch, std::min<Integer>(n, sizeof scratch));
+        if (got <= 0)
+            break;
+        n -= got;
+        dropped += got;
+    }
+    return dropped;
+}
+
 void TCustomComportMUT847::DoRxChar(Integer Count)
 {
-    auto drop = [this](Integer n) {
-        Byte scratch[256];
-        while (n > 0) {
-            const Integer got = Read(scratch, std::min<Integer>(n, sizeof scratch));
-            if (got <= 0)
-                break;
-            n -= got;
-        }
-    };
     if (UsesBLELink()) {
         // The modem answers over the link; the serial bytes belong to nothing.
-        drop(Count);
+        DropInput(Count);
         return;
     }
     if (!FCommandModeActiveProgress) {
         TCustomComPort::DoRxChar(Count);
         return;
     }
+    CollectAnswerBytes(Count);
+}
+
+void TCustomComportMUT847::CollectAnswerBytes(Integer Count)
+{
     const auto token = LifeToken();
-    if (FCommandEngineState == cmest_Wait) {
-        // The first bytes of the answer: from now on the gap runs (restarted below).
-        SetCommandEngineState(cmest_Rx);
-        if (!Alive(token))
+    const unsigned serial = FTransactionSerial;
+    for (;;) {
+        // Bytes belong to the command's answer once its frame is written, also while DTR still stands after it;
+        // before that (the DTR hold before the frame) and between commands they can only be stale.
+        if (FCommandEngineState != cmest_Wait && FCommandEngineState != cmest_Rx) {
+            DropInput(Count);
             return;
-    } else {
-        StartCommandTimer();
-    }
-    if (FCommandEngineState != cmest_Rx || !FCommandModeActiveProgress) {
-        // Command mode, but no answer is being collected: the bytes go to nobody.
-        drop(Count);
-        return;
-    }
-    // The answer buffer has a fixed size; bytes beyond it are dropped.
-    const Integer room = CommandBufferSize - FCmdRxCount;
-    const Integer take = std::min(Count, room);
-    if (take > 0) {
-        const Integer got = Read(FCmdRxBuffer.data() + FCmdRxCount, take);
-        if (got > 0)
+        }
+        // Every byte waiting is taken before anything is told: a handler of the state change below may turn the
+        // event loop, end the command or start another, and these bytes are this command's answer whatever follows.
+        const Integer waiting = std::max(Count, InputCount());
+        const Integer take = std::min<Integer>(waiting, CommandBufferSize - FCmdRxCount);
+        Integer got = 0;
+        if (take > 0) {
+            got = std::max<Integer>(Read(FCmdRxBuffer.data() + FCmdRxCount, take), 0);
             FCmdRxCount = static_cast<Word>(FCmdRxCount + got);
+        }
+        // The answer buffer has a fixed size: bytes beyond it are dropped, and they no longer hold the command
+        // open, so that a line that never falls silent cannot keep it waiting.
+        const Integer dropped = waiting > take ? DropInput(waiting - take) : 0;
+        bool gap = got > 0;
+        if (FCommandEngineState == cmest_Wait) {
+            // The first bytes of the answer: the answer wait gives way to the gap.
+            StopCommandTimer();
+            SetCommandEngineState(cmest_Rx);
+            if (!Alive(token) || serial != FTransactionSerial || FCommandEngineState != cmest_Rx
+                || !FCommandModeActiveProgress)
+                return;
+            gap = true;
+        }
+        // While DTR still stands after the frame, the end of the hold starts the gap.
+        if (gap && FDTRStep == cmdtr_None)
+            StartCommandTimer();
+        // The port announces nothing while its own announcement runs: bytes that came while a handler turned the
+        // event loop are taken now.
+        Count = InputCount();
+        if (Count <= 0 || got + dropped == 0)
+            return;
     }
-    if (Count > take)
-        drop(Count - take);
-    StartCommandTimer();
 }
 
 void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
                                        const QString& SysMessage)
 {
+    // Kept for whoever hears of the end of the command it cut short: a port that failed is told as such.
+    const bool gone = Kind == ceReadFailed || Kind == ceWriteFailed || Kind == cePurgeFailed
+                      || (Kind == ceOpenFailed && (SysError == ENOENT || SysError == ENODEV || SysError == ENXIO));
+    FLastPortFailure = {++FPortFailureSerial, Kind, ComportMessage, SysError, SysMessage, gone};
     if (!FCommandModeActiveProgress) {
         if (FImTryOpenPortProgress)
             FErrorAtImTryOpenPort = true;
@@ -563,8 +591,10 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
     const auto token = LifeToken();
     const unsigned generation = FCommandListGeneration;
     StopCommandTimer();
+    CancelFrameOnItsWay();
     EndFindBTSearch(false, QString());
-    if (ModemLeavesPortAfter(FCommandEngine->LastReceivedCmdNum())) {
+    const bool left = ModemLeavesPortAfter(FCommandEngine->LastReceivedCmdNum());
+    if (left) {
         // The modem has left the port on purpose: no error.
         FActiveSavedOldComPortSettings = false;
         SetCommandEngineState(cmest_Idle);
@@ -588,6 +618,10 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
     }
     if (Alive(token) && generation == FCommandListGeneration)
         FinishCommandList();
+    // The port's owner hears of the port's loss too, once the command has ended: a transport engine whose port
+    // went under a modem command must not take it for a port merely closed.
+    if (Alive(token) && !left && Kind != ceOpenFailed && Kind != ceSetStateFailed && OnException)
+        OnException(this, Kind, ComportMessage, SysError, SysMessage);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -668,31 +702,12 @@ void TCustomComportMUT847::SendCommandFrame()
 
 void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
 {
-    const auto token = LifeToken();
-    const unsigned generation = FCommandListGeneration;
-    auto fail = [&](const QString& Msg, TCommandSendError Error) {
-        if (!Alive(token))
-            return;
-        LogMsg(QStringLiteral("Err"), Msg);
-        if (!Alive(token))
-            return;
-        SetCommandEngineState(cmest_Idle);
-        if (!Alive(token))
-            return;
-        DoCommandEngineError(Error);
-        if (!Alive(token))
-            return;
-        if (generation == FCommandListGeneration)
-            FinishCommandList();
-        if (Alive(token) && IsAtRest())
-            AutoClosePortAfterSend();
-    };
-
     if (UsesBLELink()) {
         WriteCommandFrameToBLE(LogClass);
         return;
     }
 
+    const auto token = LifeToken();
     if (!Connected() && FCommandSendSettings.Contains(CmdSendSet_OpenPortAutoIfNotOpen)) {
         ApplyCommandEngineComPortSettings();
         FImOpenedThePort = TryOpenPort();
@@ -701,59 +716,89 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
     }
 
     if (!Connected()) {
-        SetCommandEngineState(cmest_Failed);
-        FInTransaction = false;
-        fail(QStringLiteral("No Port for send - Not open!"), csErr_DevicePortNotOpen);
+        CommandFrameFailed(QStringLiteral("No Port for send - Not open!"), csErr_DevicePortNotOpen);
         return;
     }
 
+    const unsigned serial = FTransactionSerial;
     ClearBuffer(true, false);
-    if (!Alive(token))
+    // A failing purge ends the command through the port's exception.
+    if (!Alive(token) || serial != FTransactionSerial || !FCommandModeActiveProgress || !Connected())
         return;
     SetCommandEngineState(cmest_Tx);
     FInTransaction = true;
     if (!Alive(token))
         return;
     LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount, true);
-    if (!Alive(token))
+    if (!Alive(token) || !FInTransaction)
         return;
     ApplyCommandEngineComPortSettings();
     SetDTR(true);
-    if (!WaitDTRDelay(DTRDelayMs))
+    StartDTRStep(cmdtr_BeforeFrame);
+}
+
+void TCustomComportMUT847::StartDTRStep(TCommandDTRStep Step)
+{
+    FDTRStep = Step;
+    // Counted anew from now.
+    FDTRTimer->SetEnabled(false);
+    FDTRTimer->SetInterval(static_cast<Cardinal>(DTRDelayMs));
+    FDTRTimer->SetEnabled(true);
+}
+
+void TCustomComportMUT847::DTRTimerTick()
+{
+    FDTRTimer->SetEnabled(false);
+    switch (std::exchange(FDTRStep, cmdtr_None)) {
+    case cmdtr_BeforeFrame: WriteCommandFrameAfterDTR(); break;
+    case cmdtr_AfterFrame:
+        // The frame is off the line: the answer wait starts (or, when the answer began meanwhile, its gap).
+        SetDTR(false);
+        FInTransaction = false;
+        StartCommandTimer();
+        break;
+    case cmdtr_None: break;
+    }
+}
+
+void TCustomComportMUT847::CancelFrameOnItsWay()
+{
+    if (FDTRTimer)
+        FDTRTimer->SetEnabled(false);
+    FDTRStep = cmdtr_None;
+    if (std::exchange(FInTransaction, false))
+        SetDTR(false);
+}
+
+void TCustomComportMUT847::WriteCommandFrameAfterDTR()
+{
+    // The command may have ended meanwhile: a port failure ends it at once.
+    if (FCommandEngineState != cmest_Tx) {
+        CancelFrameOnItsWay();
         return;
+    }
+    if (!FInTransaction)
+        return;
+    const auto token = LifeToken();
     const Integer written = Connected() ? Write(FCmdTxbuffer.data(), FCmdTxCount) : 0;
-    if (!Alive(token))
+    if (!Alive(token) || !FInTransaction)
         return;
     FLastCmdSendByteCount = written;
-    CommandFrameSent();
-    if (!Alive(token))
-        return;
     if (written <= 0) {
-        FInTransaction = false;
-        StopCommandTimer();
-        LogMsg(QStringLiteral("Err"),
-               QStringLiteral("Failed to send bytes of data! Send byte: ")
-                   + Format(QStringLiteral("%d/%d"), {int(std::max(written, 0)), int(FCmdTxCount)}));
-        if (!Alive(token))
-            return;
-        SetCommandEngineState(cmest_Failed);
-        if (!Alive(token))
-            return;
-        SetCommandEngineState(cmest_Idle);
-        if (!Alive(token))
-            return;
-        DoCommandEngineError(csErr_SendDataNotSuccessfull);
-        if (!Alive(token))
-            return;
-        if (generation == FCommandListGeneration)
-            FinishCommandList();
-        if (Alive(token) && IsAtRest())
-            AutoClosePortAfterSend();
-    } else if (written < FCmdTxCount) {
+        SetDTR(false);
+        CommandFrameFailed(QStringLiteral("Failed to send bytes of data! Send byte: ")
+                               + Format(QStringLiteral("%d/%d"), {int(std::max(written, 0)), int(FCmdTxCount)}),
+                           csErr_SendDataNotSuccessfull);
+        return;
+    }
+    if (written < FCmdTxCount) {
         LogMsg(QStringLiteral("WARNING"),
                QStringLiteral("The number of bytes be sent does not match the number of bytes sent!")
                    + Format(QStringLiteral(" (%d/%d)"), {int(written), int(FCmdTxCount)}));
+        if (!Alive(token) || !FInTransaction)
+            return;
     }
+    CommandFrameSent();
 }
 
 void TCustomComportMUT847::CommandFrameSent()
@@ -761,29 +806,40 @@ void TCustomComportMUT847::CommandFrameSent()
     const auto token = LifeToken();
     StopCommandTimer();
     SetCommandEngineState(cmest_Wait);
-    if (!Alive(token))
+    if (!Alive(token) || !FInTransaction)
         return;
     if (!(IsBLEModulType() && SendCommandThroughBluetooth())) {
-        if (!WaitDTRDelay(DTRDelayMs))
-            return;
-        SetDTR(false);
+        // DTR drops, and the answer wait starts, at the next tick.
+        StartDTRStep(cmdtr_AfterFrame);
+        return;
     }
     StartCommandTimer();
     FInTransaction = false;
 }
 
-bool TCustomComportMUT847::WaitDTRDelay(Integer Interval)
+void TCustomComportMUT847::CommandFrameFailed(const QString& Msg, TCommandSendError Error)
 {
     const auto token = LifeToken();
-    FDTRWaiting = true;
-    FDTRTimer->SetInterval(static_cast<Cardinal>(Interval));
-    FDTRTimer->SetEnabled(true);
-    while (FDTRWaiting) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (!Alive(token))
-            return false;
-    }
-    return true;
+    const unsigned generation = FCommandListGeneration;
+    FInTransaction = false;
+    FSendDataBytesAfterConnectOn = false;
+    StopCommandTimer();
+    SetCommandEngineState(cmest_Failed);
+    if (!Alive(token))
+        return;
+    LogMsg(QStringLiteral("Err"), Msg);
+    if (!Alive(token))
+        return;
+    SetCommandEngineState(cmest_Idle);
+    if (!Alive(token))
+        return;
+    DoCommandEngineError(Error);
+    if (!Alive(token))
+        return;
+    if (generation == FCommandListGeneration)
+        FinishCommandList();
+    if (Alive(token) && IsAtRest())
+        AutoClosePortAfterSend();
 }
 
 void TCustomComportMUT847::StopCommandTimer()
@@ -1242,10 +1298,26 @@ bool TCustomComportMUT847::IsCommandListFinished() const
     return FSimpleCmdCmdIndex < count && FSimpleCmdItemsList->LastItem()->Executed();
 }
 
-// Ending a queue: the first closing step not yet run runs. When it sent a command while later items are
-// still unrun, the queue only stops: that command completes on its own, without the end event. Otherwise
-// the queue stops, is cleared and the port returns to idle, and only then is OnCommandListProcessEnd
-// raised, so that its handler finds the port free for the next procedure.
+bool TCustomComportMUT847::CommandUnderWay() const
+{
+    if (FInTransaction || FDTRStep != cmdtr_None || FSendDataBytesAfterConnectOn)
+        return true;
+    switch (FCommandEngineState) {
+    case cmest_Tx:
+    case cmest_Wait:
+    case cmest_Rx:
+    case cmset_WaitBTFound:
+    case cmest_WaitSwitchToBTSerialCommMode:
+    case cmest_WaitConnectTo: return true;
+    default: return false;
+    }
+}
+
+// Ending a queue: the closing steps not yet run run in turn. When one of them sent a command while later items
+// are still unrun, the queue only stops: that command completes on its own, without the end event. A closing
+// step that started nothing leaves the next its turn. Otherwise the queue stops, is cleared and the port
+// returns to idle, and only then is OnCommandListProcessEnd raised, so that its handler finds the port free for
+// the next procedure.
 void TCustomComportMUT847::FinishCommandList()
 {
     if (!FSimpleCmdListProcessing)
@@ -1254,30 +1326,32 @@ void TCustomComportMUT847::FinishCommandList()
     const unsigned generation = FCommandListGeneration;
     TSimpleCmdItems* list = FSimpleCmdItemsList.get();
     bool started = false;
-    if (FSimpleCmdCmdIndex < list->Count()) {
-        // The first closing step not yet run: a closing step whose own command failed at once finishes the
-        // queue again from inside, and must not run a second time.
-        int index = std::max<Integer>(FSimpleCmdCmdIndex, 0);
-        while (index < list->Count()
-               && (list->GetItem(index)->ItemType() != SCmdIt_EndFnc || list->GetItem(index)->Executed()))
-            ++index;
+    // The first closing step not yet run: a closing step whose own command failed at once finishes the queue again
+    // from inside, and must not run a second time.
+    for (int index = std::max<Integer>(FSimpleCmdCmdIndex, 0); !started && index < list->Count(); ++index) {
+        TSimpleCmdItem* item = list->GetItem(index);
+        if (item->ItemType() != SCmdIt_EndFnc || item->Executed())
+            continue;
         FSimpleCmdCmdIndex = index;
-        if (TSimpleCmdItem* item = list->GetItem(index)) {
-            // After a failed or refused answer the port may still stand in a between-commands state; a
-            // closing step that sends must find it ready.
-            if (item->ControlFnc()
-                && (FCommandEngineState == cmest_Ready || FCommandEngineState == cmest_Failed
-                    || FCommandEngineState == cmest_TimeOut)
-                && !FInTransaction) {
-                SetCommandEngineState(cmest_IdleNextCmd);
-                if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
-                    return;
-            }
-            started = ExecuteEndItem(item);
+        // After a failed or refused answer the port may still stand in a between-commands state; a closing step
+        // that sends must find it ready.
+        if (item->ControlFnc()
+            && (FCommandEngineState == cmest_Ready || FCommandEngineState == cmest_Failed
+                || FCommandEngineState == cmest_TimeOut)
+            && !FInTransaction) {
+            SetCommandEngineState(cmest_IdleNextCmd);
             if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
                 return;
         }
+        started = ExecuteEndItem(item);
+        if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
+            return;
+        // A closing step that only ran its function, or whose command went nowhere, holds nothing open.
+        if (started && !IsCommandListFinished() && !CommandUnderWay())
+            started = false;
     }
+    if (FSimpleCmdCmdIndex < list->Count() && !started)
+        FSimpleCmdCmdIndex = list->Count();
     if (started && !IsCommandListFinished()) {
         FSimpleCmdListProcessing = false;
         PortCameToRest();
@@ -1287,9 +1361,7 @@ void TCustomComportMUT847::FinishCommandList()
     const bool allSuccessed = list->IsAllItemExecuteSuccessed();
     ClearCommandList();
     // A closing step's command that is still under way completes on its own.
-    const bool commandUnderWay = FInTransaction || FCommandEngineState == cmest_Tx || FCommandEngineState == cmest_Wait
-                                 || FCommandEngineState == cmest_Rx || FCommandEngineState == cmest_WaitConnectTo;
-    if (!commandUnderWay) {
+    if (!CommandUnderWay()) {
         SetCommandEngineState(cmest_Idle);
         if (!Alive(token))
             return;
@@ -1635,6 +1707,38 @@ void TCustomComportMUT847::FlashingTimerTick()
 // ---------------------------------------------------------------------------------------------------------
 // Identity and properties
 
+QString TCustomComportMUT847::DescribeCommandState() const
+{
+    static const char* const states[] = {"Idle", "Tx", "Wait", "Rx", "Ready", "TimeOut", "Failed", "IdleNextCmd",
+                                         "WaitBTFound", "WaitSwitchToBTSerialCommMode", "WaitConnectTo"};
+    QStringList parts;
+    parts << QStringLiteral("command state %1%2")
+                 .arg(QLatin1String(states[FCommandEngineState]),
+                      FCommandModeActiveProgress ? QStringLiteral(" (command mode)") : QString());
+    if (FCommandEngine)
+        parts << QStringLiteral("command %1 sent, repeat %2 of %3")
+                     .arg(FCommandEngine->LastTransmittedCmdNum())
+                     .arg(FRetryCount)
+                     .arg(FMaxRetryCount);
+    if (FDTRStep != cmdtr_None)
+        parts << (FDTRStep == cmdtr_BeforeFrame ? QStringLiteral("DTR up before the frame")
+                                                : QStringLiteral("DTR up after the frame"));
+    if (FInTransaction)
+        parts << QStringLiteral("frame on its way");
+    parts << QStringLiteral("%1 answer bytes").arg(FCmdRxCount);
+    if (FSimpleCmdListProcessing)
+        parts << QStringLiteral("queue at step %1 of %2").arg(FSimpleCmdCmdIndex).arg(FSimpleCmdItemsList->Count());
+    if (FCommandTimeOutTimer && FCommandTimeOutTimer->Enabled())
+        parts << QStringLiteral("command timer runs (%1 ms)").arg(FCommandTimeOutTimer->Interval());
+    if (FTempMUQPort)
+        parts << QStringLiteral("temporary port %1: %2").arg(FTempMUQPort->Port(), FTempMUQPort->DescribeCommandState());
+    if (FLastCommandSendErrorState != csErr_NoErrorCmdSuccessfull)
+        parts << QStringLiteral("last error %1").arg(int(FLastCommandSendErrorState));
+    return QStringLiteral("modem port %1 (%2): %3")
+        .arg(Port().isEmpty() ? QStringLiteral("-") : Port(),
+             Connected() ? QStringLiteral("open") : QStringLiteral("closed"), parts.join(QStringLiteral(", ")));
+}
+
 void TCustomComportMUT847::SetDevDescription(const QString& aDevDescription)
 {
     if (FDevDescription != aDevDescription)
@@ -1893,31 +1997,6 @@ bool TCustomComportMUT847::BLELinkUsableForWrite()
     return false;
 }
 
-void TCustomComportMUT847::BLEWriteFailed(const QString& Msg, TCommandSendError Error)
-{
-    const auto token = LifeToken();
-    const unsigned generation = FCommandListGeneration;
-    FInTransaction = false;
-    FSendDataBytesAfterConnectOn = false;
-    StopCommandTimer();
-    SetCommandEngineState(cmest_Failed);
-    if (!Alive(token))
-        return;
-    LogMsg(QStringLiteral("Err"), Msg);
-    if (!Alive(token))
-        return;
-    SetCommandEngineState(cmest_Idle);
-    if (!Alive(token))
-        return;
-    DoCommandEngineError(Error);
-    if (!Alive(token))
-        return;
-    if (generation == FCommandListGeneration)
-        FinishCommandList();
-    if (Alive(token) && IsAtRest())
-        AutoClosePortAfterSend();
-}
-
 void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
 {
     const auto token = LifeToken();
@@ -1933,7 +2012,7 @@ void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
         const bool written = FBLELink->WriteFrame(FCmdTxbuffer.data(), FCmdTxCount);
         FLastCmdSendByteCount = written ? FCmdTxCount : 0;
         if (!written) {
-            BLEWriteFailed(QStringLiteral("Failed to send bytes of data! Send byte: ")
+            CommandFrameFailed(QStringLiteral("Failed to send bytes of data! Send byte: ")
                                + Format(QStringLiteral("%d/%d"), {0, int(FCmdTxCount)}),
                            csErr_SendDataNotSuccessfull);
             return;
@@ -1942,7 +2021,7 @@ void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
         return;
     }
     if (!FBluetoothBLSettings->EnabledAutoReConnect()) {
-        BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        CommandFrameFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
         return;
     }
     // The frame waits for the link, which writes it once it is up.
@@ -1955,7 +2034,7 @@ void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
         return;
     // No attempt runs for the frame (none could start): it goes nowhere.
     if (FSendDataBytesAfterConnectOn && !FBLELink->DiscoveryRunning() && !FBLELink->AttemptRunning())
-        BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        CommandFrameFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
 }
 
 void TCustomComportMUT847::BLEConnectEnd(bool aConnected)
@@ -1964,11 +2043,9 @@ void TCustomComportMUT847::BLEConnectEnd(bool aConnected)
     if (aConnected) {
         SetPowerState(MUQPwState_Normal);
     } else {
-        if (FDTRTimer)
-            FDTRTimer->SetEnabled(false);
         if (FSendDataBytesAfterConnectOn) {
             // The frame that waited for the link will not go; the command fails and the caller hears why.
-            BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+            CommandFrameFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
         } else if (FCommandEngineState == cmest_WaitConnectTo) {
             StopCommandTimer();
             SetCommandEngineState(cmest_Failed);

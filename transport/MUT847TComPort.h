@@ -111,6 +111,23 @@ private:
 
 enum TMUT847PowerState { MUQPwState_Normal, MUQPwState_Suspended, MUQPwState_PwShoutdown };
 
+// A failure of the port itself, as the port's exception event told it.
+struct TModemPortFailure
+{
+    // Counts the failures of the port: 0 before the first.
+    unsigned Serial = 0;
+    TComExceptionKind Kind = ceOpenFailed;
+    QString ComportMessage;
+    Int64 SysError = 0;
+    QString SysMessage;
+    // The port's device is gone (a read, write or purge failed, or the device was not there to open).
+    bool Gone = false;
+};
+
+// The DTR hold of a command frame on the serial line (cmest_Tx before the write, cmest_Wait or cmest_Rx after
+// it): DTR stands before the first byte of the frame and after the write, each for one tick of the DTR timer.
+enum TCommandDTRStep { cmdtr_None, cmdtr_BeforeFrame, cmdtr_AfterFrame };
+
 // State of the temporary second port of a serial mode switch or a Bluetooth port search. Setting
 // TMUQst_FreePortAndIdle releases the temporary port and leaves the state at TMUQst_Idle.
 enum TTempMUQPortState {
@@ -339,6 +356,14 @@ public:
     void SetDTRChangeDisabled(bool Value) { FDTRChangeDisabled = Value; }
     // Bytes the last command write reported.
     Integer LastCmdSendByteCount() const { return FLastCmdSendByteCount; }
+    // The DTR hold of the frame on its way, cmdtr_None when none runs.
+    TCommandDTRStep CommandDTRStep() const { return FDTRStep; }
+    // The port's last failure (a command it cut short ended with an error of the command engine, which does not
+    // say why).
+    const TModemPortFailure& LastPortFailure() const { return FLastPortFailure; }
+    // Where the modem command channel stands, for the engineer: the command state, the command and its repeats,
+    // the DTR hold, the answer bytes collected, the queue, the timers that run and the last error.
+    QString DescribeCommandState() const;
     // The command frame of the running (or last) transaction, and the answer bytes collected.
     const TCommandBufferType& CmdTxBuffer() const { return FCmdTxbuffer; }
     Word CmdTxCount() const { return FCmdTxCount; }
@@ -383,6 +408,10 @@ protected:
     void ApplyBuffer() override;
 
     // ---- the command transaction
+    // Reads and drops what waits (at least Count bytes when they are there); the count dropped.
+    Integer DropInput(Integer Count);
+    // Received bytes in command mode: the answer's, once its frame is written; any other is dropped.
+    void CollectAnswerBytes(Integer Count);
     void CommandEngineFrameAssembled(const TCommandEngineFrameBufferType& Frame, int Count);
     void SendCommandFrame();
     void ReSendCommandFrame();
@@ -397,15 +426,27 @@ protected:
     void StopCommandTimer();
     Integer GetAnswerTimeOut() const;
     Integer GetCommandGapTime() const;
-    // Raises DTR-delay waits: enables the DTR timer and turns the event loop until its event ends the wait.
-    // False when the port went away meanwhile.
-    bool WaitDTRDelay(Integer Interval);
+    // The DTR hold around a command frame: DTR is raised and the frame written at the DTR timer's next tick;
+    // after the write DTR stays up until the tick after, which drops it and starts the answer wait. Nothing
+    // waits for the ticks: the send returns with the frame on its way, and received bytes, timer ticks and
+    // calls of the user find the command in a state of its own.
+    void StartDTRStep(TCommandDTRStep Step);
+    void DTRTimerTick();
+    // The frame is written now that DTR has stood long enough.
+    void WriteCommandFrameAfterDTR();
+    // The frame on its way (the DTR hold before or after it) is given up: the DTR timer stops and DTR drops.
+    void CancelFrameOnItsWay();
+    // The frame found no port, or the port took none of it: the command ends with Error.
+    void CommandFrameFailed(const QString& Msg, TCommandSendError Error);
     bool TryOpenPort();
     void AutoClosePortAfterSend();
     void SetCommandEngineState(TCommandEngineState Value);
     void DoCommandEngineStateChanged(TCommandEngineState State);
     // No command, no queue, no frame being written.
     bool IsAtRest() const;
+    // A command runs that a timer, the DTR hold or the Bluetooth LE link will end: its frame is on its way or its
+    // answer (or the greeting, the switch, the link) awaited.
+    bool CommandUnderWay() const;
     // Runs at every return to rest: ends a search whose queue stopped early and reports an ended search.
     void PortCameToRest();
     void ResetCommandEngineState();
@@ -430,8 +471,6 @@ protected:
     bool BLELinkUsableForWrite();
     // Writes FCmdTxbuffer over the link, or waits for the link to come up (automatic reconnection).
     void WriteCommandFrameToBLE(const QString& LogClass);
-    // The frame went nowhere: the failure steps of a failed write.
-    void BLEWriteFailed(const QString& Msg, TCommandSendError Error);
     void BLEConnectEnd(bool aConnected);
     void BLECharacteristicRead(const QByteArray& Data);
     bool SendCommandFrameAfterBLEConnect();
@@ -543,7 +582,9 @@ protected:
     Integer FMaxRetryCount = 3;
     Integer FRetryCount = 0;
     TMyTimer* FDTRTimer = nullptr;
-    bool FDTRWaiting = false;
+    TCommandDTRStep FDTRStep = cmdtr_None;
+    TModemPortFailure FLastPortFailure;
+    unsigned FPortFailureSerial = 0;
     TCommandBufferType FCmdRxBuffer{};
     TCommandBufferType FCmdTxbuffer{};
     Word FCmdRxCount = 0;

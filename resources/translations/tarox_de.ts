@@ -11492,6 +11492,12 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
         <source>WaitConnectTo</source>
         <translation>Wartet auf Verbindung</translation>
     </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!</source>
+        <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>

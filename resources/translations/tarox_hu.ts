@@ -11492,6 +11492,12 @@ Csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel
         <source>WaitConnectTo</source>
         <translation>Vár a kapcsolatra</translation>
     </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!</source>
+        <translation>A kommunikációs port (%1) eltűnt vagy már nem létezik!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>

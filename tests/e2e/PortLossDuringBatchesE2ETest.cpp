@@ -294,7 +294,10 @@ TEST_P(CutOffReadE2ETest, ClosesItsProgressWindowAndLeavesTheWindowUsable)
             ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
             Host.Vanish();
         }
-        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        ASSERT_TRUE(WaitFor([&] {
+            return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled()
+                   && (!PortGoes() || Dialogs.MessageTexts().contains(PortGone()));
+        }));
         if (PortGoes())
             return;
         Answers();
@@ -441,7 +444,11 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
             ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
             Host.Vanish();
         }
-        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        // The loss's box comes on the turn after the loss was taken in: the user answers it before going on.
+        ASSERT_TRUE(WaitFor([&] {
+            return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled()
+                   && (!PortGoes() || Dialogs.MessageTexts().contains(PortGone()));
+        }));
         said << diagramSays(frame);
         ASSERT_TRUE(frame->SaveToFileGomb()->isEnabled());
         Dialogs.AnswerMessage(mrOk);

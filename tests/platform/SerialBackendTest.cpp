@@ -354,6 +354,31 @@ TEST(QtSerialBackendTest, BytesTravelBothWaysAndModemControlOnAPtyIsNoError)
     EXPECT_EQ(rig.Closes, 1);
 }
 
+// The serial port library announces no bytes while its own announcement runs: bytes that come while the owner's
+// handler turns the event loop (a window it shows, a wait of its own) are taken in without a word. The backend
+// announces them once the handler has returned, so that they do not wait for bytes that may never come.
+TEST(QtSerialBackendTest, BytesThatComeWhileTheHandlerTurnsTheEventLoopAreAnnouncedAfterIt)
+{
+    TPty pty;
+    TPtyPort rig(pty.Path());
+    int announcements = 0;
+    rig.Port->OnRxChar = [&](TObject*, Integer count) {
+        ++announcements;
+        rig.Received += rig.Port->ReadBytes(count);
+        if (announcements > 1)
+            return;
+        pty.Write("second");
+        EXPECT_TRUE(WaitUntil([&] { return rig.Port->InputCount() >= 6; }));
+    };
+    rig.Port->Open();
+    ASSERT_TRUE(rig.Port->Connected());
+    ASSERT_NO_FATAL_FAILURE(pty.Write("first"));
+    EXPECT_TRUE(WaitUntil([&] { return rig.Received.size() >= 11; }, 10000)) << rig.Received.toStdString();
+    EXPECT_EQ(rig.Received, QByteArray("firstsecond"));
+    EXPECT_EQ(announcements, 2);
+    EXPECT_EQ(rig.Port->InputCount(), 0);
+}
+
 // Line settings and further writes wait behind a write that is still going out, so that no frame leaves
 // with settings meant for the next one.
 TEST(QtSerialBackendTest, SettingsAndLaterWritesWaitForTheRunningWrite)

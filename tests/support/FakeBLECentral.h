@@ -52,6 +52,8 @@ public:
     // A cancel ends the discovery (on the next turn); off: the cancel is never answered.
     bool CancelEnds = true;
     bool RefuseServiceDiscovery = false;
+    // A service discovery that starts is answered (on the next turn); off: it never ends (a hung daemon).
+    bool ServiceDiscoveryEnds = true;
     bool RefuseNotification = false;
     bool RefuseWrite = false;
     // The reason a discovery gives when it ends (a failure on the way); empty: none.
@@ -138,6 +140,8 @@ public:
     {
         if (RefuseServiceDiscovery || !FDevices.count(Identifier))
             return false;
+        if (!ServiceDiscoveryEnds)
+            return true;
         Later([this, Identifier] {
             TDevice& d = FDevices[Identifier];
             d.Connected = true;

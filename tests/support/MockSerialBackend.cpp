@@ -199,8 +199,16 @@ void TMockSerialBackend::Feed(const QByteArray& Bytes)
     if (!IsOpen() || Bytes.isEmpty())
         return;
     FInput += Bytes;
-    if (const auto hook = OnDataReceived)
-        hook(static_cast<Integer>(FInput.size()));
+    if (FAnnouncing && FQuietWhileAnnouncing)
+        return;
+    const auto hook = OnDataReceived;
+    if (!hook)
+        return;
+    std::weak_ptr<char> life = FLife;
+    const bool outer = std::exchange(FAnnouncing, true);
+    hook(static_cast<Integer>(FInput.size()));
+    if (!life.expired())
+        FAnnouncing = outer;
 }
 
 void TMockSerialBackend::FeedLater(const QByteArray& Bytes)

@@ -95,6 +95,9 @@ public:
     void Feed(const QByteArray& Bytes);
     // The same from the event loop, as a real device does.
     void FeedLater(const QByteArray& Bytes);
+    // As the serial port library under the real backend does: bytes that come while an announcement's handler
+    // still runs (it turns the event loop) are taken in without an announcement of their own, then or later.
+    void SetQuietWhileAnnouncing(bool Value) { FQuietWhileAnnouncing = Value; }
     // Held writes stay unsent (BytesToWrite counts them, no OnTxEmpty) until CompleteWrites or the hold ends.
     void SetHoldWrites(bool Hold);
     // Sends every accepted write now and raises OnTxEmpty, inside this call.
@@ -155,6 +158,8 @@ private:
     bool FHoldWrites = false;
     bool FCompletionPosted = false;
     bool FTxEmptyDue = false; // an output purge ended a write
+    bool FQuietWhileAnnouncing = false;
+    bool FAnnouncing = false;
 
     std::vector<TSerialLineSettings> FApplied;
     std::vector<TLineChange> FLineChanges;

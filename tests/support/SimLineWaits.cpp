@@ -3,8 +3,11 @@
 #include "foundation/MyTimers.h"
 #include "platform/QtSerialBackend.h"
 #include "sim/PtyHost.h"
+#include "transport/MUT847TComPort.h"
 
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -26,6 +30,23 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A wait that the hosts hold this long is held for bytes that will never be taken: the program lost them. The wait
+// then runs its own time, and the test fails with the report of every wait, port and engine.
+constexpr std::chrono::seconds HoldLimit(30);
+
+// Tells the test, on the user-interface thread, that a wait was held past HoldLimit.
+void ReportEndlessHold(const QString& Which)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [Which] {
+            ADD_FAILURE() << qPrintable(Which) << " was held " << HoldLimit.count()
+                          << " s for bytes that never reached the program; where the waits stood:\n"
+                          << qPrintable(DescribeLineWaits().join(QLatin1Char('\n')));
+        },
+        Qt::QueuedConnection);
+}
 
 // How many TScopedFullLineWaits live (user-interface thread only).
 int FullWaits = 0;
@@ -217,10 +238,19 @@ private:
     void Poll()
     {
         const TPtyHost::TWaitAdvice advice = TPtyHost::WaitAdvice(static_cast<int>(FInterval.count()));
-        if (advice == TPtyHost::TWaitAdvice::Hold)
-            return;
         const Clock::time_point now = Clock::now();
-        const bool ownTime = advice == TPtyHost::TWaitAdvice::Timed || FullWaits > 0;
+        if (advice != TPtyHost::TWaitAdvice::Hold) {
+            FHeldSince = Clock::time_point();
+        } else {
+            if (FHeldSince == Clock::time_point())
+                FHeldSince = now;
+            if (now - FHeldSince < HoldLimit)
+                return;
+            // Held past the limit: the wait runs its own time from now on.
+            if (!std::exchange(FHoldReported, true))
+                ReportEndlessHold(QStringLiteral("An answer wait of an engine"));
+        }
+        const bool ownTime = advice != TPtyHost::TWaitAdvice::Quiet || FullWaits > 0;
         if (ownTime && now - FStarted < FInterval)
             return;
         // The timer repeats, as the program's own does, until it is stopped (the handler usually does).
@@ -232,6 +262,8 @@ private:
     QTimer FPoll;
     std::chrono::milliseconds FInterval{0};
     Clock::time_point FStarted;
+    Clock::time_point FHeldSince;
+    bool FHoldReported = false;
 };
 
 // The steps of the timer threads. The modem port's wait for an answer (a timer thread of its own) passes no
@@ -253,17 +285,27 @@ public:
     {
         std::lock_guard guard(FLock);
         FAnswerWaits.erase(Thread);
+        FHeld.erase(Thread);
     }
 
     // On the user-interface thread, which is the one that stops and frees the timers: a thread whose timer is
     // stopped inside its own event only pauses, and waits for nothing.
-    bool AnyAnswerWaitRuns()
+    bool AnyAnswerWaitRuns() { return !RunningAnswerWaits().isEmpty(); }
+
+    // The modem ports whose answer wait runs, each with where its command channel stands (user-interface thread:
+    // a thread's timer, and the port that owns it, live while the thread is known here).
+    QStringList RunningAnswerWaits()
     {
+        QStringList waits;
         std::lock_guard guard(FLock);
-        for (TMyTimerThread* thread : FAnswerWaits)
-            if (const TMyTimerCustom* timer = thread->Owner(); timer && timer->Enabled() && !thread->Terminated())
-                return true;
-        return false;
+        for (TMyTimerThread* thread : FAnswerWaits) {
+            const TMyTimerCustom* timer = thread->Owner();
+            if (!timer || !timer->Enabled() || thread->Terminated())
+                continue;
+            const auto* port = dynamic_cast<const TCustomComportMUT847*>(timer->Owner());
+            waits << (port ? port->DescribeCommandState() : QStringLiteral("a modem port"));
+        }
+        return waits;
     }
 
     void SleepStep(TMyTimerThread* Thread, bool Alertable) override
@@ -273,8 +315,13 @@ public:
             return;
         // A timer that is stopped meanwhile is waited for by the user-interface thread: it ends its step.
         while (!Thread->Terminated() && Thread->Owner() &&
-               TPtyHost::WaitAdvice(static_cast<int>(Thread->Interval())) == TPtyHost::TWaitAdvice::Hold)
+               TPtyHost::WaitAdvice(static_cast<int>(Thread->Interval())) == TPtyHost::TWaitAdvice::Hold) {
+            if (HeldPastTheLimit(Thread))
+                return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::lock_guard guard(FLock);
+        FHeld.erase(Thread);
     }
 
 private:
@@ -284,8 +331,26 @@ private:
         return FAnswerWaits.count(Thread) > 0;
     }
 
+    // The thread has been held past HoldLimit since its hold began (told once): it passes its steps from now on.
+    bool HeldPastTheLimit(TMyTimerThread* Thread)
+    {
+        std::lock_guard guard(FLock);
+        const auto [held, first] = FHeld.try_emplace(Thread, THold{Clock::now(), false});
+        if (Clock::now() - held->second.Since < HoldLimit)
+            return false;
+        if (!std::exchange(held->second.Reported, true))
+            ReportEndlessHold(QStringLiteral("The modem port's answer wait"));
+        return true;
+    }
+
+    struct THold
+    {
+        Clock::time_point Since;
+        bool Reported;
+    };
     std::mutex FLock;
     std::set<TMyTimerThread*> FAnswerWaits;
+    std::map<TMyTimerThread*, THold> FHeld;
 };
 
 // The clock TScopedSimLineWaits installed (user-interface thread only).
@@ -393,8 +458,9 @@ QStringList DescribeLineWaits()
         for (const QString& host : TPtyHost::DescribeWaits(timer->IntervalMs()))
             lines << QStringLiteral("  host ") + host;
     }
-    if (InstalledStepClock && InstalledStepClock->AnyAnswerWaitRuns())
-        lines << QStringLiteral("the modem port's answer wait runs");
+    if (InstalledStepClock)
+        for (const QString& port : InstalledStepClock->RunningAnswerWaits())
+            lines << QStringLiteral("a modem port's answer wait runs: ") + port;
     if (RunningTimers.empty())
         for (const QString& host : TPtyHost::DescribeWaits(std::numeric_limits<int>::max()))
             lines << QStringLiteral("host ") + host;

@@ -15,6 +15,7 @@
 #include "support/XSession.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,29 @@ private:
     std::thread FThread;
 };
 
+// At a test's first failure, where the program's waits stood (when the support that knows them is installed): a
+// failure after a wait that ran out must be told from one where nothing was awaited.
+class TFailureReport : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { FTold = false; }
+    void OnTestPartResult(const ::testing::TestPartResult& Result) override
+    {
+        if (!Result.failed() || FTold || QThread::currentThread() != qApp->thread())
+            return;
+        const auto& report = WatchdogReport();
+        if (!report)
+            return;
+        FTold = true;
+        std::fprintf(stderr, "[at the failure] where the waits stood:\n");
+        for (const QString& line : report())
+            std::fprintf(stderr, "[at the failure]   %s\n", qPrintable(line));
+    }
+
+private:
+    bool FTold = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +131,7 @@ int main(int argc, char** argv)
     tzset();
     TGuardedApplication<QApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TFailureReport);
     // ctest gives a test 600 s.
     const TRunWatchdog watchdog(qEnvironmentVariableIsSet("TAROX_TEST_WATCHDOG")
                                     ? qEnvironmentVariableIntValue("TAROX_TEST_WATCHDOG")

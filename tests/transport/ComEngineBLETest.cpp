@@ -188,6 +188,35 @@ TEST_F(ComEngineBLETest, TheDiscoveryWatchdogCancelsAndGivesUp)
     EXPECT_TRUE(Engine->Connected());
 }
 
+// A service discovery the platform never ends (its daemon hung) is given up by the watchdog: the exchange that
+// waited for the link ends with the reason, and the engine is idle again.
+TEST_F(ComEngineBLETest, TheWatchdogEndsAServiceDiscoveryThatNeverEnds)
+{
+    Extra = [](TFakeBLECentral& c) { c.ServiceDiscoveryEnds = false; };
+    EXPECT_TRUE(Send(HartRequest));
+    TFakeBLECentral::Settle();
+    EXPECT_EQ(Events, QStringList{"start connecting"});
+    ASSERT_TRUE(DiscoveryTimer().Running()) << "nothing would end the wait for the services";
+    EXPECT_EQ(DiscoveryTimer().Interval(), 2500u);
+
+    ASSERT_TRUE(DiscoveryTimer().Fire());
+    EXPECT_EQ(Events, (QStringList{"start connecting", "error: The services discovery did not end!", "not connected"}));
+    EXPECT_TRUE(Sink.Has("ERR", "The services discovery of the selected Bluetooth BLE device did not end in time!"));
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+    EXPECT_FALSE(Engine->InTransaction());
+    EXPECT_TRUE(Central().Written.isEmpty());
+    EXPECT_FALSE(DiscoveryTimer().Running());
+
+    // The next attempt whose services come in time connects, and the watchdog is off.
+    Central().ServiceDiscoveryEnds = true;
+    Events.clear();
+    EXPECT_TRUE(Send(HartRequest));
+    TFakeBLECentral::Settle();
+    EXPECT_EQ(Events, (QStringList{"start connecting", "connected"}));
+    EXPECT_FALSE(DiscoveryTimer().Running());
+    EXPECT_EQ(Central().Written, QList<QByteArray>{HartRequest});
+}
+
 // Each way the modem's service can fall short closes the link and ends the attempt with its text; the
 // characteristics are found wherever they stand in the list.
 TEST_F(ComEngineBLETest, TheServiceAndItsCharacteristicsAreChecked)

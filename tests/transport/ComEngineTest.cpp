@@ -563,6 +563,8 @@ TEST_F(ComEngineTest, APortOpenedAgainAfterItsLossForgetsTheModemsStandby)
         TMUT847ComPort* port = Engine->ComPort();
         port->SendTurnOffCmdToModem();
         TMockSerialBackend* mock = Mocks.Last();
+        // The modem answers the frame once it is on the line.
+        ASSERT_TRUE(clock.RunUntil([&] { return port->CommandEngineState() == cmest_Wait; }));
         mock->Feed("OK");
         ASSERT_TRUE(
             clock.RunUntil([&] { return port->CommandEngineState() == cmest_Idle && !port->CommandModeActive(); }));

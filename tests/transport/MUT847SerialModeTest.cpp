@@ -318,6 +318,29 @@ TEST_F(MUT847SerialModeTest, SwitchThatTheModemDoesNotConfirm)
     }
 }
 
+// Bytes on the port while it waits, on the Bluetooth port, for the switch the temporary port sent: they answer
+// nothing of this port's and do not prolong the wait, which ends in its time with the switch not confirmed.
+TEST_F(MUT847SerialModeTest, BytesOnThePortDoNotProlongTheWaitForTheSwitch)
+{
+    OpenUsb();
+    // The temporary port's switch command goes unanswered.
+    OnMockCreated = [this](TMockSerialBackend& m) {
+        m.OnWritten = [this, mp = &m](const QByteArray& d) { Frames.push_back({mp->Path(), d}); };
+    };
+    Port->SendSwitchToBTSerialCommModeWithBTPortPTest(QStringLiteral("rfcomm0"));
+    ASSERT_TRUE(WaitFor([this] { return Port->CommandEngineState() == cmest_WaitSwitchToBTSerialCommMode; }));
+    const long long start = Clock.NowMs();
+    for (int i = 0; i < 50 && Port->CommandEngineState() == cmest_WaitSwitchToBTSerialCommMode; ++i) {
+        Usb->Feed("x");
+        Pass(100);
+    }
+    ASSERT_TRUE(WaitRest());
+    EXPECT_LE(Clock.NowMs() - start, 500 + 200) << "the wait was prolonged";
+    EXPECT_EQ(ModeChanges, std::vector<TFind>{TFind(false, "rfcomm0")});
+    EXPECT_EQ(Port->Port(), "ttyUSB0");
+    EXPECT_EQ(Port->InputCount(), 0);
+}
+
 TEST_F(MUT847SerialModeTest, SwitchIsRefusedOrDoesNothing)
 {
     OpenUsb();

@@ -342,8 +342,11 @@ void TMUT847AdditionalModemSettingsForm::SetComPortName(const QString& Value)
         auto* port = Create<TMUT847ComPort>(nullptr);
         port->SetCommandSendSettings({CmdSendSet_SendImmediately});
         // A port that does not open (another network or program holds it) is told through the command that
-        // needed it; the failure must not leave the choice that moved the port as an exception.
-        port->OnException = [](TObject*, TComExceptionKind, const QString&, Int64, const QString&) {};
+        // needed it, and the failure must not leave the choice that moved the port as an exception; a port that
+        // goes (the modem pulled out) is told as gone.
+        port->OnException = [this](TObject*, TComExceptionKind, const QString&, Int64, const QString&) {
+            PortFailed();
+        };
         if (FSelectedCommMode == CommModeBLE)
             port->SetForcedBLEMode(true);
         SetComPortMUT847(port);
@@ -1034,20 +1037,71 @@ void TMUT847AdditionalModemSettingsForm::PortCommandSuccessfull(Word CmdNum)
 void TMUT847AdditionalModemSettingsForm::PortCommandError(TCommandSendError Error)
 {
     FRefreshingProgress = false;
+    QString errorText = CommandSendErrorText(Error);
+    if (const TModemPortFailure* failure = UntoldPortFailure(Error)) {
+        FToldPortFailure = failure->Serial;
+        errorText = PortFailureText(*failure);
+    }
     if (FOutside && !isVisible()) {
         if (Error != csErr_NoErrorCmdSuccessfull && FOutsideError == csErr_NoErrorCmdSuccessfull)
             FOutsideError = Error;
-        FStatusPanels[3]->setText(CommandSendErrorText(Error));
+        FStatusPanels[3]->setText(errorText);
         return;
     }
     FErrorShown = FErrorShown || Error != csErr_NoErrorCmdSuccessfull;
-    FStatusPanels[3]->setText(CommandSendErrorText(Error));
+    FStatusPanels[3]->setText(errorText);
     RefreshControls();
     if (Error == csErr_NoErrorCmdSuccessfull)
         return;
-    const QString text = ErrorMessageText(CommandSendErrorText(Error));
+    const QString text = ErrorMessageText(errorText);
     OutcomeEnded(false);
     MessageDlg(text, mtError, {mbOK});
+}
+
+const TModemPortFailure* TMUT847AdditionalModemSettingsForm::UntoldPortFailure(TCommandSendError Error) const
+{
+    if (!FMUT847ComPort || (Error != csErr_UnknownError && Error != csErr_ImTryOpenPortButErrorAtOpen))
+        return nullptr;
+    const TModemPortFailure& failure = FMUT847ComPort->LastPortFailure();
+    if (failure.Serial == 0 || failure.Serial == FToldPortFailure)
+        return nullptr;
+    // A port that merely did not open (another program holds it) is told by the command's own error.
+    return failure.Kind == ceOpenFailed && !failure.Gone ? nullptr : &failure;
+}
+
+QString TMUT847AdditionalModemSettingsForm::PortFailureText(const TModemPortFailure& Failure) const
+{
+    if (Failure.Gone)
+        return tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                  "communication port!")
+            .arg(FMUT847ComPort ? FMUT847ComPort->Port() : QString());
+    return Failure.SysMessage.isEmpty() ? Failure.ComportMessage
+                                        : Failure.ComportMessage + QStringLiteral(" (") + Failure.SysMessage
+                                              + QLatin1Char(')');
+}
+
+void TMUT847AdditionalModemSettingsForm::PortFailed()
+{
+    TMUT847ComPort* port = FMUT847ComPort;
+    if (!port)
+        return;
+    const TModemPortFailure& failure = port->LastPortFailure();
+    if (failure.Kind == ceOpenFailed || failure.Serial == FToldPortFailure)
+        return;
+    FToldPortFailure = failure.Serial;
+    const QString text = PortFailureText(failure);
+    FStatusPanels[3]->setText(text);
+    RefreshControls();
+    if (FOutside && !isVisible()) {
+        if (FOutsideError == csErr_NoErrorCmdSuccessfull)
+            FOutsideError = csErr_DevicePortNotOpen;
+        return;
+    }
+    if (!isVisible())
+        return;
+    const QString message = ErrorMessageText(text);
+    OutcomeEnded(false);
+    MessageDlg(message, mtError, {mbOK});
 }
 
 void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)

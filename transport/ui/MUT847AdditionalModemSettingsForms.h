@@ -192,6 +192,13 @@ private:
     void PortStateChanged(TCommandEngineState State);
     void PortCommandSuccessfull(Word CmdNum);
     void PortCommandError(TCommandSendError Error);
+    // The port itself failed (its exception event): a port that went is told as gone, any other failure by the
+    // port's own words. An open that failed is told by the command that needed it.
+    void PortFailed();
+    // The port's failure not told yet that ended the command with Error, or null: a command cut short by its port
+    // is told by what happened to the port, not by the command engine's error.
+    const TModemPortFailure* UntoldPortFailure(TCommandSendError Error) const;
+    QString PortFailureText(const TModemPortFailure& Failure) const;
     void PortListEnd(bool AllSuccessed);
     void PortLogMsg(const QString& ClassName, const QString& Msg, int ClassType);
 
@@ -231,6 +238,8 @@ private:
     bool FNoQuestions = false;
     // An error message was shown during the running command list.
     bool FErrorShown = false;
+    // The port's last failure told (its serial).
+    unsigned FToldPortFailure = 0;
     // A call from outside runs while the dialog is not shown, and the first error it met.
     bool FOutside = false;
     TCommandSendError FOutsideError = csErr_NoErrorCmdSuccessfull;
