@@ -104,7 +104,7 @@ TPortLifeStep PortLifeStep(TPortLifeState State, TPortLifeEvent Event, const TPo
 
     switch (Event) {
     case E::UserConnect:
-    case E::PollingNeedsPort:
+    case E::WorkNeedsPort:
         // An open port's transport closed by whoever holds it (not a loss): it opens again as a closed one does.
         if (State == S::Open && !Facts.PortOpen)
             return AskedToOpen(S::Closed, Facts, Memory, true, R::OpenedByUser);
@@ -336,7 +336,7 @@ const char* PortLifeEventName(TPortLifeEvent Event)
     case E::UserConnect: return "UserConnect";
     case E::UserDisconnect: return "UserDisconnect";
     case E::WindowNeedsPort: return "WindowNeedsPort";
-    case E::PollingNeedsPort: return "PollingNeedsPort";
+    case E::WorkNeedsPort: return "WorkNeedsPort";
     case E::DetectNeedsPort: return "DetectNeedsPort";
     case E::DevicesFoundAnew: return "DevicesFoundAnew";
     case E::PortGone: return "PortGone";

@@ -35,7 +35,7 @@ enum class TPortLifeEvent {
     UserConnect,         // "Connect": open the port and ask the devices found before, if a loss left them unasked
     UserDisconnect,      // "Disconnect", accepted: the port closes and nothing waits for it any more
     WindowNeedsPort,     // a device window's read or send: the port opens; the window asks its own device only
-    PollingNeedsPort,    // the user starts polling: the port opens and the devices are asked first where due
+    WorkNeedsPort,       // the user starts polling or a recording: the port opens, the devices asked first where due
     DetectNeedsPort,     // a detection: the port opens; the devices are found anew
     DevicesFoundAnew,    // a detection started on the open port: none of the devices found before need answer
     PortGone,            // the transport or the port list found the port's device gone

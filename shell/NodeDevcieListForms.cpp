@@ -2043,7 +2043,7 @@ void TNodeListForm::PollingStartStopExecute()
         // starts once they answered.
         const QPointer<TNodeListForm> alive(this);
         life->SetPollingWaits();
-        life->Handle(TPortLifeEvent::PollingNeedsPort);
+        life->Handle(TPortLifeEvent::WorkNeedsPort);
         if (!alive)
             return;
         if (PollingRuns())

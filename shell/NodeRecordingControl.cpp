@@ -242,7 +242,7 @@ bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForS
     TPortLife* life = Life();
     if (life && (!PortConnected() || life->DevicesToConfirm() || life->OutOfReach())) {
         const QPointer<TNodeListForm> alive(this);
-        life->Handle(TPortLifeEvent::PollingNeedsPort);
+        life->Handle(TPortLifeEvent::WorkNeedsPort);
         if (!alive)
             return false;
         const TPortLifeState state = life->State();

@@ -490,6 +490,26 @@ protected:
         // The loss is taken in, and the box that tells of it, which comes on a later turn of the event loop, was shown.
         return WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); });
     }
+    // The line comes back with another TM450 at the recorded one's address in its place (a modem of another loop);
+    // none when its name could not be made.
+    std::unique_ptr<TSimHartDevice> BringBackAnotherDevice()
+    {
+        std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
+        Host.WithModelLocked([&] {
+            Line.Detach(Sim.get());
+            Line.Attach(other.get());
+        });
+        Host.Start();
+        return PlugTheLine() ? std::move(other) : nullptr;
+    }
+    // The recorded device in its place again on the line.
+    void PutTheDeviceBack(TSimHartDevice* Other)
+    {
+        Host.WithModelLocked([&] {
+            Line.Detach(Other);
+            Line.Attach(Sim.get());
+        });
+    }
     // The simulator's line is back and the user connects again; true once the port is open.
     bool ConnectAgain()
     {
@@ -797,13 +817,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
 {
     ASSERT_TRUE(StartSilentRecording());
     ASSERT_TRUE(KillTheLine());
-    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
-    Host.WithModelLocked([&] {
-        Line.Detach(Sim.get());
-        Line.Attach(other.get());
-    });
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
+    std::unique_ptr<TSimHartDevice> other = BringBackAnotherDevice();
+    ASSERT_TRUE(other);
     const QString told = QStringLiteral("The communication port %1 is open again, but the devices found before do not "
                                         "answer on it: ").arg(Port);
     const auto toldOnce = [&] {
@@ -834,10 +849,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
     Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
 
     // The recorded device is back: the recording goes on with it.
-    Host.WithModelLocked([&] {
-        Line.Detach(other.get());
-        Line.Attach(Sim.get());
-    });
+    PutTheDeviceBack(other.get());
     A("Action_Connect")->trigger();
     EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     ASSERT_TRUE(Net->ComEngine()->Connected());
@@ -862,13 +874,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AfterAnotherDeviceAnswersTheStatusLineSaysW
     ASSERT_TRUE(KillTheLine());
     ASSERT_TRUE(Form->PollingWaitsForThePort());
     EXPECT_EQ(Form->StatusPanel(2)->text(), "Polling goes on once the communication port is back.");
-    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
-    Host.WithModelLocked([&] {
-        Line.Detach(Sim.get());
-        Line.Attach(other.get());
-    });
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
+    std::unique_ptr<TSimHartDevice> other = BringBackAnotherDevice();
+    ASSERT_TRUE(other);
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(true);
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
@@ -891,10 +898,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AfterAnotherDeviceAnswersTheStatusLineSaysW
     // The port seen again changes nothing; "Connect" with the device back polls it.
     Form->SetEnableDisableFormAtModemError(true);
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
-    Host.WithModelLocked([&] {
-        Line.Detach(other.get());
-        Line.Attach(Sim.get());
-    });
+    PutTheDeviceBack(other.get());
     A("Action_Connect")->trigger();
     ASSERT_TRUE(WaitFor([this] { return Net->GetPollingStateIsProgress(); }));
     EXPECT_NE(Form->StatusPanel(2)->text(),
@@ -1056,13 +1060,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldBackgroundRecordingEndsOnlyWithAWord)
 {
     ASSERT_TRUE(StartSilentRecording());
     ASSERT_TRUE(KillTheLine());
-    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
-    Host.WithModelLocked([&] {
-        Line.Detach(Sim.get());
-        Line.Attach(other.get());
-    });
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
+    std::unique_ptr<TSimHartDevice> other = BringBackAnotherDevice();
+    ASSERT_TRUE(other);
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(true);
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
@@ -1075,10 +1074,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldBackgroundRecordingEndsOnlyWithAWord)
 
     // The recorded device back, Connect goes on with it; then the network ends the recording for an operation of its
     // own (a read of every device's tag).
-    Host.WithModelLocked([&] {
-        Line.Detach(other.get());
-        Line.Attach(Sim.get());
-    });
+    PutTheDeviceBack(other.get());
     Seconds(61);
     A("Action_Connect")->trigger();
     ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));

@@ -22,7 +22,7 @@ using E = TPortLifeEvent;
 using R = TPortLifeReason;
 
 constexpr std::array AllStates{S::Closed, S::Opening, S::Open, S::Lost, S::Back, S::Confirming, S::NotConfirmed};
-constexpr std::array AllEvents{E::UserConnect,     E::UserDisconnect,      E::WindowNeedsPort, E::PollingNeedsPort,
+constexpr std::array AllEvents{E::UserConnect,     E::UserDisconnect,      E::WindowNeedsPort, E::WorkNeedsPort,
                                E::DetectNeedsPort, E::DevicesFoundAnew,    E::PortGone,        E::PortSeen,
                                E::OpenSucceeded,   E::OpenFailed,          E::DevicesAnswered, E::DevicesDidNotAnswer,
                                E::CheckCancelled,  E::NetworkFree,         E::PortChanged};
@@ -86,7 +86,7 @@ TEST(PortLifeTableTest, EveryEventInEveryStateKeepsTheRules)
         // Opens: asked for, or for work that waits once the port's device is back; never a name that is away after
         // a loss.
         if (acts & plaOpen) {
-            const bool asked = Event == E::UserConnect || Event == E::WindowNeedsPort || Event == E::PollingNeedsPort
+            const bool asked = Event == E::UserConnect || Event == E::WindowNeedsPort || Event == E::WorkNeedsPort
                                || Event == E::DetectNeedsPort || Event == E::PortChanged;
             const bool workBack = (Event == E::PortSeen || Event == E::NetworkFree) && F.WorkWaits && F.Present;
             EXPECT_TRUE(asked || workBack) << where;
@@ -158,7 +158,7 @@ TEST(PortLifeTableTest, EveryEventInEveryStateKeepsTheRules)
         }
         if (T.Next == S::Lost && State != S::Lost) {
             EXPECT_TRUE(!F.Present || Event == E::PortGone || Event == E::OpenFailed || Event == E::PortChanged
-                        || Event == E::UserConnect || Event == E::PollingNeedsPort || Event == E::WindowNeedsPort
+                        || Event == E::UserConnect || Event == E::WorkNeedsPort || Event == E::WindowNeedsPort
                         || Event == E::DetectNeedsPort)
                 << where;
         }
@@ -503,7 +503,7 @@ TEST_F(PortLifeTest, AskingForAPortStillAwayOpensNothing)
     World.Present = false;
     Life->Handle(E::PortGone);
     World.Calls.clear();
-    for (const E asked : {E::UserConnect, E::WindowNeedsPort, E::PollingNeedsPort, E::DetectNeedsPort}) {
+    for (const E asked : {E::UserConnect, E::WindowNeedsPort, E::WorkNeedsPort, E::DetectNeedsPort}) {
         Life->Handle(asked);
         EXPECT_EQ(Life->State(), S::Lost) << PortLifeEventName(asked);
         EXPECT_EQ(Life->Reason(), R::StillGone) << PortLifeEventName(asked);
