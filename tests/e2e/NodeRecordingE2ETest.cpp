@@ -1090,10 +1090,13 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldBackgroundRecordingEndsOnlyWithAWord)
 // Another USB adapter takes the modem's system name (ttyUSB0 given again) while a recording is held: it is not the
 // modem, so nothing opens it, the status line and Connect say so; once the modem itself is back, the recording goes
 // on.
-TEST_P(NodeRecordingLinkLossE2ETest, AnotherAdapterUnderTheModemsNameIsNotTheModem)
+// A name given again to another adapter is a USB port's: these cases run on the system's name only.
+class NodeRecordingUsbPortLossE2ETest : public NodeRecordingLinkLossE2ETest
 {
-    if (!SystemPort)
-        GTEST_SKIP() << "a name given again to another adapter is a USB port's";
+};
+
+TEST_P(NodeRecordingUsbPortLossE2ETest, AnotherAdapterUnderTheModemsNameIsNotTheModem)
+{
     ASSERT_TRUE(StartSilentRecording());
     ASSERT_TRUE(KillTheLine());
     TPtyHost other;
@@ -1129,6 +1132,10 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherAdapterUnderTheModemsNameIsNotTheMod
 }
 
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),
+                         [](const ::testing::TestParamInfo<TPortNaming>& Info) {
+                             return std::string(PortNamingName(Info.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingUsbPortLossE2ETest, ::testing::Values(pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
                          });
