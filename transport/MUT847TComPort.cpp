@@ -2,6 +2,7 @@
 
 #include "foundation/MyTimers.h"
 #include "platform/Application.h"
+#include "platform/FlagScope.h"
 #include "platform/SysUtils.h"
 #include "transport/BLEGattLink.h"
 #include "transport/MyBluetoothBLSettings.h"
@@ -325,7 +326,7 @@ void TCustomComportMUT847::ApplyCommandEngineComPortSettings()
     if (set->UseUserComportSettings())
         return;
     FActiveSavedOldComPortSettings = true;
-    set->ApplyToComport(this);
+    ApplySetItself(set);
 }
 
 void TCustomComportMUT847::RestoreUserComPortSettings()
@@ -338,9 +339,21 @@ void TCustomComportMUT847::RestoreUserComPortSettings()
     if (FCommandEngine->SendCommandThroughBluetooth())
         user->SetPortAutoApplyOn(false);
     const bool wasChanging = std::exchange(FUserComPortSettingsChanging, true);
-    user->ApplyToComport(this);
+    ApplySetItself(user);
     FUserComPortSettingsChanging = wasChanging;
     user->SetPortAutoApplyOn(autoApply);
+}
+
+void TCustomComportMUT847::MovePortItself(const QString& Name)
+{
+    const TFlagScope own(FMovingItself, FLife);
+    SetPort(Name);
+}
+
+void TCustomComportMUT847::ApplySetItself(TSLComportSettingsCustom* Set)
+{
+    const TFlagScope own(FMovingItself, FLife);
+    Set->ApplyToComport(this);
 }
 
 void TCustomComportMUT847::UserComPortSettingsChanged()
@@ -376,10 +389,15 @@ void TCustomComportMUT847::ApplyBuffer()
 
 void TCustomComportMUT847::SetPort(const QString& Value)
 {
+    // While a command runs the port moves onto its command set's port and back onto the user set's by itself; a
+    // name from outside meanwhile (the network moved to another port) is the port's from then on, also after the
+    // command: its end would otherwise put the port back on the old name the user set held.
+    const bool commandRuns = FActiveSavedOldComPortSettings || FCommandModeActiveProgress;
+    const bool named = FCommandEngine && FUserComPortSettings && !(commandRuns && FMovingItself);
     // A modem sent to standby is known asleep on its own port only, not on the next one.
-    if (FCommandEngine && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress && Value != Port())
+    if (named && Value != Port())
         FCommandEngine->ForgetModemTurnedOff();
-    if (FCommandEngine && FUserComPortSettings && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress) {
+    if (named) {
         if (!FCommandEngine->SendCommandThroughBluetooth()) {
             FCommandEngineComPortSettings->SetPort(Value);
             if (!SendCommandThroughBluetooth() && !FUserComPortSettingsChanging) {
@@ -388,10 +406,10 @@ void TCustomComportMUT847::SetPort(const QString& Value)
                 FUserComPortSettingsChanging = false;
             }
         }
-        // A BLE module takes the name as its device identifier.
-        if (SendCommandThroughBluetooth() && !IsBLEModulType())
+        // A BLE module takes the name as its device identifier. The Bluetooth sets take no name while a command runs.
+        if (!commandRuns && SendCommandThroughBluetooth() && !IsBLEModulType())
             FCommandEngineBTComPortSettings->SetPort(Value);
-        if (SendCommandThroughBluetooth() && IsBLEModulType() && FBluetoothBLSettings)
+        if (!commandRuns && SendCommandThroughBluetooth() && IsBLEModulType() && FBluetoothBLSettings)
             FBluetoothBLSettings->SetDeviceIdentifier(Value);
     }
     TCustomComPort::SetPort(Value);
@@ -985,7 +1003,7 @@ void TCustomComportMUT847::ProcessAnswer()
                             return;
                     }
                     if (!FCommandEngineBTComPortSettings->UseUserComportSettings() && !IsBLEModulType())
-                        FCommandEngineBTComPortSettings->ApplyToComport(this);
+                        ApplySetItself(FCommandEngineBTComPortSettings.get());
                 } else {
                     if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdTextSwitchToUsbSerial) {
                         if (FBLELink && IsBLEModulType())
@@ -997,7 +1015,7 @@ void TCustomComportMUT847::ProcessAnswer()
                         return;
                     if (!FCommandEngineComPortSettings->UseUserComportSettings()) {
                         const bool wasChanging = std::exchange(FUserComPortSettingsChanging, true);
-                        FUserComPortSettings->ApplyToComport(this);
+                        ApplySetItself(FUserComPortSettings.get());
                         FUserComPortSettingsChanging = wasChanging;
                     }
                 }

@@ -190,6 +190,9 @@ public:
 
     void BeforeDestruction() override;
 
+    // A name given while a command runs is kept: the user set takes it (the command's end puts the port back on the
+    // user set) and so does the USB command set, for the next command. The port's own moves onto a settings set's
+    // port during a command (MovePortItself, ApplySetItself) change neither set.
     void SetPort(const QString& Value) override;
 
     // ---- modem commands
@@ -452,6 +455,9 @@ protected:
     void ResetCommandEngineState();
     void ApplyCommandEngineComPortSettings();
     void RestoreUserComPortSettings();
+    // The port moves onto a name, or onto a settings set's line and port, of its own accord: not a name from outside.
+    void MovePortItself(const QString& Name);
+    void ApplySetItself(TSLComportSettingsCustom* Set);
     void UserComPortSettingsChanged();
     void AdditionalConfigSettingsChanged();
     void SendAdditionalConfigSettings();
@@ -600,6 +606,7 @@ protected:
     bool FDTRChangeDisabled = false;
     TMUT847PowerState FPowerState = MUQPwState_Normal;
     bool FActiveSavedOldComPortSettings = false;
+    bool FMovingItself = false;
     TOwnedPtr<TMUT847CmdEConfigSettings> FAdditionalConfigSettings;
     // The command queue: its items, whether it runs and its current index (-1 when cleared).
     TOwnedPtr<TSimpleCmdItems> FSimpleCmdItemsList;

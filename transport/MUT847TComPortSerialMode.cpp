@@ -171,7 +171,7 @@ void TCustomComportMUT847::PutPortBackOnUsbPort()
         Close();
     if (!Alive(token))
         return;
-    SetPort(FTempUsbSerPortName);
+    MovePortItself(FTempUsbSerPortName);
     if (Alive(token) && FTempMUQBOpenedPort)
         TryOpenPort();
 }
@@ -194,7 +194,7 @@ bool TCustomComportMUT847::SwitchToBTSerialCommModeWithTempPort()
             Close();
         if (!Alive(token))
             return false;
-        SetPort(btPort);
+        MovePortItself(btPort);
         if (!Alive(token))
             return false;
     }

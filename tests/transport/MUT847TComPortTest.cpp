@@ -113,6 +113,74 @@ TEST_F(MUT847ComPortTest, CommandRunsWithTheCommandSetAndTheUserSetComesBack)
     EXPECT_EQ(Mock->Settings().BaudRate, 4800);
 }
 
+// The port moved to another name while a command runs on it (the network's settings take another port while the
+// modem settings window's read still runs): the new name stays the port's after the command, answered or not, in
+// the user set and in the command set, and the next command goes out on it. The command's end used to put the
+// user set back with the old name, which moved the port back there.
+TEST_F(MUT847ComPortTest, APortMovedWhileACommandRunsStaysMoved)
+{
+    enum TMoment { DTRHold, AnswerWait, AnswerComing };
+    const struct
+    {
+        const char* Name;
+        TMoment Moment;
+        std::deque<QByteArray> Answers; // to the frames written, in order
+        QByteArray AfterTheMove;        // the rest of an answer, on the new port
+        bool Answered;
+    } cases[] = {
+        {"in the DTR hold, answered", DTRHold, {Hex("152035")}, {}, true},
+        {"in the DTR hold, silent", DTRHold, {}, {}, false},
+        {"in the answer wait, answered at the repeat", AnswerWait, {QByteArray(), Hex("152035")}, {}, true},
+        {"in the answer wait, silent", AnswerWait, {}, {}, false},
+        {"while the answer comes in, answered", AnswerComing, {Hex("15")}, Hex("2035"), true},
+        {"while the answer comes in, cut off", AnswerComing, {Hex("15")}, {}, false},
+    };
+    const QString from = QStringLiteral("ttyUSB0");
+    const std::string to = "ttyUSB1";
+    Port->SetCommandMaxRetryCount(1);
+    std::vector<std::string> writtenOn;
+    const auto answer = Mock->OnWritten;
+    Mock->OnWritten = [&, answer](const QByteArray& Data) {
+        writtenOn.push_back(Mock->Path().toStdString());
+        answer(Data);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Port->SetPort(from);
+        Port->Open();
+        ASSERT_TRUE(Port->Connected());
+        Forget();
+        Answers = c.Answers;
+        Port->SendReadStatusCmdToModem();
+        switch (c.Moment) {
+        case DTRHold: ASSERT_EQ(Port->CommandDTRStep(), cmdtr_BeforeFrame); break;
+        case AnswerWait: ASSERT_TRUE(WaitFor([&] { return Port->CommandEngineState() == cmest_Wait; })); break;
+        case AnswerComing: ASSERT_TRUE(WaitFor([&] { return Port->CommandEngineState() == cmest_Rx; })); break;
+        }
+        ASSERT_TRUE(Port->CommandModeActive());
+        Port->SetPort(QString::fromStdString(to));
+        if (!c.AfterTheMove.isEmpty())
+            Mock->Feed(c.AfterTheMove);
+        ASSERT_TRUE(WaitRest());
+        EXPECT_EQ(Successes.empty(), !c.Answered) << "successes " << Successes.size() << ", errors " << Errors.size();
+        EXPECT_EQ(Errors.empty(), c.Answered);
+        EXPECT_EQ(Port->Port().toStdString(), to);
+        EXPECT_EQ(Mock->Path().toStdString(), "/dev/" + to);
+        EXPECT_TRUE(Port->Connected());
+        EXPECT_EQ(Port->UserComPortSettings()->Port().toStdString(), to);
+        EXPECT_EQ(Port->CommandEngineComPortSettings()->Port().toStdString(), to);
+        EXPECT_EQ(Mock->Settings().ToString(), "1200 8O1 rts-toggle") << "the user set's line is back";
+
+        writtenOn.clear();
+        Answers = {Hex("152035")};
+        Port->SendReadStatusCmdToModem();
+        ASSERT_TRUE(WaitRest());
+        EXPECT_EQ(writtenOn, std::vector<std::string>{"/dev/" + to}) << "the next command goes out on the new port";
+        EXPECT_EQ(Port->Port().toStdString(), to);
+        Port->Close();
+    }
+}
+
 TEST_F(MUT847ComPortTest, AnswerOutcomes)
 {
     struct TCase
