@@ -30,7 +30,6 @@
 #include "transport/ComEngine.h"
 #include "transport/MyKestoModbusSettings.h"
 #include "transport/MUT847TComPort.h"
-#include "transport/SimpleCmdItems.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
@@ -40,7 +39,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -50,7 +48,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
@@ -1139,25 +1136,6 @@ void TTarox2_MainForm::AddNetworkFormClosed(TObject*)
         if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE)
             form->ComPortMUT847()->CloseForcedBLEConnection(false);
         form->SetComPortMUT847(nullptr);
-    }
-    LetEditedNetworkModemPortRest();
-}
-
-void TTarox2_MainForm::LetEditedNetworkModemPortRest()
-{
-    TMUT847ComPort* port = EditedNetworkModemPort();
-    if (!port || !port->IsDeviceBusy())
-        return;
-    // No command of the queue outlasts its retries, each as long as the modem's answer may take.
-    const qint64 limitMs =
-        qint64(port->CommandMaxRetryCount() + 1) * port->CommandTimeoutTime() * (port->CommandList()->Count() + 1)
-        + 1000;
-    const QPointer<TTarox2_MainForm> alive(this);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (alive && EditedNetworkModemPort() == port && port->IsDeviceBusy() && elapsed.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        QThread::msleep(1);
     }
 }
 

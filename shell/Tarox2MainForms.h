@@ -268,13 +268,10 @@ private:
     Integer ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode);
     bool SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn, bool ResistorOn);
     bool RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn, bool& ResistorOn);
-    // The dialog's answer is applied once it has closed, and the edited network may then move to another port. A
-    // modem command that the dialog's modem windows started on the network's port and that still runs (a read cut
-    // short by the modem window's Cancel, a reading of the switches that outlasted its wait) ends first: a move
-    // under it is undone at its end, which names the port again as it stood when the command started. The event
-    // loop turns meanwhile, without the user's input, at most as long as the commands can take.
+    // The dialog's modem window gives the edited network's port back. A modem command it left running there (a
+    // read cut short by the window's Cancel, a reading of the switches that outlasted its wait) runs to its end on
+    // its own; the dialog's answer may move the network to another port meanwhile, and the port keeps that name.
     void AddNetworkFormClosed(TObject* Sender);
-    void LetEditedNetworkModemPortRest();
     // Tells that the modem on the port did not take what was sent or asked (a sleeping one, most likely).
     void TellModemFailure(const QString& ComPortName, int Error);
     void ModemSettingsStatusChanged(TObject* Sender);

@@ -145,7 +145,8 @@ TEST_F(NodeSettingsModemE2ETest, TheNetworkMovesToAnotherPortOnlyWithOK)
 // next Node Settings reads the modem on the new port (each simulated modem tells its own firmware), and the
 // network's log window and its entry in the log menu name the new port. The network moves back and forth, its
 // port closed or open; before some moves its modem's window was opened on the old port and cancelled while its
-// read ran (the modem silent, the abort confirmed), the move then chosen at once.
+// read ran (the modem silent, the abort confirmed), the move then chosen at once, under the command the read left
+// running: the network stays on the new port once that command has ended, however long it took.
 TEST_F(NodeSettingsModemE2ETest, FurtherModemSettingsFollowAMovedNetwork)
 {
     Second.Host.WithModelLocked([&] { Second.Modem.SetFirmwareVersion(72); });
@@ -172,6 +173,7 @@ TEST_F(NodeSettingsModemE2ETest, FurtherModemSettingsFollowAMovedNetwork)
             ASSERT_TRUE(WaitFor([&] { return net->ComEngine()->Connected(); }));
         }
         bool cutShort = false;
+        TMUT847ComPort* modemPort = net->ComEngine()->ComPort();
         Dialogs.AnswerModal([&](TCustomForm* form) {
             TAddNetworkForm* dialog = ReadyDialog(form);
             if (!dialog)
@@ -196,9 +198,12 @@ TEST_F(NodeSettingsModemE2ETest, FurtherModemSettingsFollowAMovedNetwork)
             return mrNone;
         });
         node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
-        from->Host.WithModelLocked([&] { from->Modem.SetSilent(false); });
         EXPECT_EQ(cutShort, c.ReadCutShortBeforeTheMove);
-        ASSERT_EQ(net->ComEngine()->Port(), to->Port);
+        EXPECT_EQ(net->ComEngine()->Port(), to->Port);
+        // The command left running ends on its own, answered on the new port or not.
+        ASSERT_TRUE(WaitFor([&] { return !modemPort->IsDeviceBusy() && !modemPort->CommandModeActive(); }));
+        from->Host.WithModelLocked([&] { from->Modem.SetSilent(false); });
+        ASSERT_EQ(net->ComEngine()->Port(), to->Port) << "after the command the read left running";
 
         QString offered;
         QString windowPort;
