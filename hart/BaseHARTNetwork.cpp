@@ -207,8 +207,12 @@ TPortLife::THooks TBaseHARTNetwork::PortLifeHooks()
         });
     };
     hooks.CancelAsking = [this] {
-        if (FIdentityDone)
-            AbandonIdentityCheck(false);
+        if (!FIdentityDone)
+            return;
+        AbandonIdentityCheck(false);
+        // The request on its way is given up with the asking: the close that follows ends no exchange.
+        if (FComEngine)
+            FComEngine->LastFrameDiscard();
     };
     hooks.ResumeRecording = [this] { ResumeRecordingAfterLinkLoss(); };
     hooks.Log = [this](const QString& Text) { AddLog(QStringLiteral("SYS"), Text); };
@@ -228,14 +232,34 @@ TPortLifeReason TBaseHARTNetwork::PortAbsence() const
     const TPortIdentity now = ReadPortIdentity(port, SysfsRoot(), TCustomComPort::DeviceFolder());
     if (!now.Exists)
         return TPortLifeReason::Gone;
-    // A USB modem is known by its USB identity: another adapter that took its ttyUSB number is not the modem. A port
-    // of no USB device (a built-in port, a pseudo-terminal behind a link) cannot tell: its devices are asked.
-    if (FPortIdentity && FPortIdentityPort == port && FPortIdentity->HasUsbDevice && !SameUsbDevice(*FPortIdentity, now))
+    // A USB modem is known by its USB identity: another adapter that took its ttyUSB number is not the modem. A
+    // pseudo-terminal's number given again is another program's terminal, unless the port's name is a link made anew
+    // for it (a simulator started again). A built-in port cannot tell: its devices are asked.
+    if (FPortIdentity && FPortIdentityPort == port
+        && ((FPortIdentity->HasUsbDevice && !SameUsbDevice(*FPortIdentity, now))
+            || !SamePseudoTerminal(*FPortIdentity, now)))
         return TPortLifeReason::OtherDevice;
     // Another program holds it now (this program's own hold is none).
     if (!FComEngine->Connected() && ReadPortHolding(port).HeldByOther())
         return TPortLifeReason::HeldByOther;
     return TPortLifeReason::None;
+}
+
+void TBaseHARTNetwork::TakeDeviceUnderPortName()
+{
+    FPortIdentity.reset();
+    FPortIdentityPort.clear();
+}
+
+bool TBaseHARTNetwork::PortDeviceChangedUnseen() const
+{
+    if (!FComEngine || FComEngine->Connected() || FComEngine->ComMode() != tComM_SerialPort || !FPortIdentity
+        || FPortIdentityPort != FComEngine->Port())
+        return false;
+    const TPortIdentity now = ReadPortIdentity(FComEngine->Port(), SysfsRoot(), TCustomComPort::DeviceFolder());
+    return now.Exists
+           && (!(now == *FPortIdentity) || now.NameInode != FPortIdentity->NameInode
+               || now.NameChangeNs != FPortIdentity->NameChangeNs);
 }
 
 bool TBaseHARTNetwork::PortDevicePresent() const

@@ -519,6 +519,12 @@ public:
     bool PortDevicePresent() const;
     // Why it is not: Gone, OtherDevice or HeldByOther; None when it is there.
     TPortLifeReason PortAbsence() const;
+    // The user chose the port again: whatever device is under its name now is the network's (its devices are asked
+    // before work goes on with it).
+    void TakeDeviceUnderPortName();
+    // The port is closed and the device behind its name is not the one the network last had open there (a new
+    // terminal or a link made anew, another USB adapter): seen by nobody, as the port list may not have looked.
+    bool PortDeviceChangedUnseen() const;
 
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
@@ -691,7 +697,7 @@ protected:
     void IdentityReceived(const Byte* Buffer, int Count);
     void IdentityComError(TComErrorKind Kind);
     void AbandonIdentityCheck(bool PortLost);
-    void EndIdentityCheck(bool PortLost);
+    void EndIdentityCheck(bool PortLost, bool Cancelled = false);
 
     // ---- the scan
     void StartDetection();

@@ -130,10 +130,10 @@ void TBaseHARTNetwork::AbandonIdentityCheck(bool PortLost)
     // The devices not heard yet are not confirmed.
     for (Integer i = std::max(FIdentityIndex, 0); i < GetDeviceCount(); ++i)
         FIdentityUnconfirmed.push_back(Byte(i));
-    EndIdentityCheck(PortLost);
+    EndIdentityCheck(PortLost, !PortLost);
 }
 
-void TBaseHARTNetwork::EndIdentityCheck(bool PortLost)
+void TBaseHARTNetwork::EndIdentityCheck(bool PortLost, bool Cancelled)
 {
     TIdentityCheckEnd done = std::exchange(FIdentityDone, nullptr);
     std::vector<Byte> unconfirmed = std::exchange(FIdentityUnconfirmed, {});
@@ -142,12 +142,22 @@ void TBaseHARTNetwork::EndIdentityCheck(bool PortLost)
     FIdentityIndex = -1;
     BindIdleHandlers();
     SetIdleUnlessRestarted(FIdentitySerial);
+    // A cancelled or cut asking did not hear the devices it left: they are not told as other devices.
     AddLog(QStringLiteral("SYS"),
-           unconfirmed.empty()
-               ? QCoreApplication::translate("TBaseHARTNetwork", "Every device found before answered as itself.")
-               : Format(QCoreApplication::translate("TBaseHARTNetwork",
-                                                    "%d of the devices found before did not answer as themselves."),
-                        {int(unconfirmed.size())}));
+           unconfirmed.empty() ? QCoreApplication::translate("TBaseHARTNetwork",
+                                                             "Every device found before answered as itself.")
+           : Cancelled         ? Format(QCoreApplication::translate(
+                                    "TBaseHARTNetwork",
+                                    "The asking of the devices found before was cancelled: %d of them not confirmed."),
+                                        {int(unconfirmed.size())})
+           : PortLost          ? Format(QCoreApplication::translate(
+                                    "TBaseHARTNetwork",
+                                    "The port was lost while the devices found before were asked: %d of them not "
+                                    "confirmed."),
+                                        {int(unconfirmed.size())})
+                      : Format(QCoreApplication::translate("TBaseHARTNetwork",
+                                                           "%d of the devices found before did not answer as themselves."),
+                               {int(unconfirmed.size())}));
     if (done)
         done(unconfirmed, PortLost);
 }

@@ -99,6 +99,11 @@ QString EffectiveDevRoot(const QString& DevRoot)
 
 } // namespace PortHolderFiles
 
+qint64 PseudoTerminalIndex(quint64 Rdev)
+{
+    return PortHolderFiles::PtyIndex(Rdev);
+}
+
 TLockFileInfo ParseLockFile(const QByteArray& Data)
 {
     TLockFileInfo info;

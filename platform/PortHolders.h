@@ -56,6 +56,9 @@ TLockFileInfo ReadLockFile(const QString& Path);
 // The path a port's name or path opens: an absolute path as it stands, a base name under DevRoot (empty: the
 // serial ports' device folder).
 QString PortDevicePath(const QString& PortNameOrPath, const QString& DevRoot = QString());
+
+// The index of a pseudo-terminal's slave from its device number (a stat's st_rdev); -1 for any other device.
+qint64 PseudoTerminalIndex(quint64 Rdev);
 // The names of the lock files of a port at DevicePath: as Qt's serial port names it (the path without a leading
 // "/dev/", each '/' a '_': "LCK..ttyUSB0", "LCK..pts_0"), and, for a path under DevRoot (empty: the serial ports'
 // device folder), the name relative to it.

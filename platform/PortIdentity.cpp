@@ -4,7 +4,10 @@
 #include "platform/PortSources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -38,6 +41,20 @@ TPortIdentity PortIdentityOf(const TPortInfo& Port, const QString& DevRoot)
     if (identity.Exists) {
         identity.CanonicalDevice = file.canonicalFilePath();
         identity.ByIdName = SerialByIdName(identity.CanonicalDevice, DevRoot);
+        struct stat node
+        {};
+        if (::stat(QFile::encodeName(identity.CanonicalDevice).constData(), &node) == 0 && S_ISCHR(node.st_mode)
+            && PseudoTerminalIndex(node.st_rdev) >= 0) {
+            identity.PseudoTerminal = true;
+            identity.TerminalMadeNs = qint64(node.st_ctim.tv_sec) * 1000000000 + node.st_ctim.tv_nsec;
+        }
+        struct stat name
+        {};
+        if (::lstat(QFile::encodeName(path).constData(), &name) == 0 && S_ISLNK(name.st_mode)) {
+            identity.NameIsLink = true;
+            identity.NameInode = name.st_ino;
+            identity.NameChangeNs = qint64(name.st_ctim.tv_sec) * 1000000000 + name.st_ctim.tv_nsec;
+        }
     }
     identity.HasUsbDevice = Port.HasUsbDevice;
     if (Port.HasUsbDevice) {
@@ -99,11 +116,29 @@ bool SameUsbDevice(const TPortIdentity& Before, const TPortIdentity& Now)
     return Before.UsbLocation == Now.UsbLocation;
 }
 
+bool TPortIdentity::operator==(const TPortIdentity& Other) const
+{
+    return Exists == Other.Exists && CanonicalDevice == Other.CanonicalDevice && HasUsbDevice == Other.HasUsbDevice
+           && VendorID == Other.VendorID && ProductID == Other.ProductID && SerialNumber == Other.SerialNumber
+           && UsbLocation == Other.UsbLocation && ByIdName == Other.ByIdName && PseudoTerminal == Other.PseudoTerminal
+           && TerminalMadeNs == Other.TerminalMadeNs;
+}
+
+bool SamePseudoTerminal(const TPortIdentity& Before, const TPortIdentity& Now)
+{
+    if (!Before.PseudoTerminal || !Now.PseudoTerminal)
+        return true;
+    if (Before.CanonicalDevice == Now.CanonicalDevice && Before.TerminalMadeNs == Now.TerminalMadeNs)
+        return true;
+    return Before.NameIsLink && Now.NameIsLink
+           && (Before.NameInode != Now.NameInode || Before.NameChangeNs != Now.NameChangeNs);
+}
+
 bool SamePortDevice(const TPortIdentity& Before, const TPortIdentity& Now)
 {
     if (!Before.Exists || !Now.Exists)
         return false;
     if (Before.HasUsbDevice || Now.HasUsbDevice)
         return SameUsbDevice(Before, Now);
-    return Before.CanonicalDevice == Now.CanonicalDevice;
+    return Before.CanonicalDevice == Now.CanonicalDevice && SamePseudoTerminal(Before, Now);
 }

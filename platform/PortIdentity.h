@@ -27,8 +27,19 @@ struct TPortIdentity
     // The file name of the stable link under <dev>/serial/by-id that leads to the device, empty when none does
     // ("usb-FTDI_MUT847-2_QM000123-if00-port0").
     QString ByIdName;
+    // The name leads to a pseudo-terminal. Such a terminal lives as long as the master side of whoever made it; its
+    // number is given again to the next one made, which belongs to someone else. The node's change time (ns), set
+    // when the terminal was made, tells two of one number apart.
+    bool PseudoTerminal = false;
+    qint64 TerminalMadeNs = 0;
+    // The name itself, when it is a link: its inode and change time tell a link made anew (pointed at a line brought
+    // back) from one left as it was.
+    bool NameIsLink = false;
+    quint64 NameInode = 0;
+    qint64 NameChangeNs = 0;
 
-    bool operator==(const TPortIdentity&) const = default;
+    // The same device read through any of its names: the name's own link is not compared.
+    bool operator==(const TPortIdentity& Other) const;
 };
 
 // The root of the system's device tree that a port's identity is read from, "/sys"; SetSysfsRoot answers the one it
@@ -63,6 +74,12 @@ QString SerialByIdName(const QString& CanonicalDevice, const QString& DevRoot = 
 // the same socket). A USB device on one side only is another device; so is none on either side (nothing to
 // compare).
 bool SameUsbDevice(const TPortIdentity& Before, const TPortIdentity& Now);
+// Whether a name that led to a pseudo-terminal at the first reading still leads to its line at the second: the same
+// terminal, or, through a link made anew meanwhile, the one the link was pointed at. A name left as it was, whose
+// terminal is gone and whose number went to another one, leads to someone else's line. Readings that are not both
+// of a terminal are none of its business (true).
+bool SamePseudoTerminal(const TPortIdentity& Before, const TPortIdentity& Now);
+
 // The same device behind a port name at two readings: the same USB device when both had one; a USB device before
 // and none now, or none before and one now, is another device; else the same device file (both existing).
 bool SamePortDevice(const TPortIdentity& Before, const TPortIdentity& Now);

@@ -1377,8 +1377,14 @@ void TNodeListForm::ShowPortLifeLine(const QString& Text)
 {
     // Only the port life's own word is replaced: a message the transport or a window put there since stays.
     if (Text.isEmpty()) {
-        if (!FPortLifeLine.isEmpty() && FPanels[0]->text() == FPortLifeLine)
-            FPanels[0]->clear();
+        // The port is in use again: the line says so, as the open said before the port life's word replaced it.
+        if (!FPortLifeLine.isEmpty() && FPanels[0]->text() == FPortLifeLine) {
+            TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+            if (com && com->Connected())
+                FPanels[0]->setText(QCoreApplication::translate("TComEngine", "%1 Opened.").arg(PortName()));
+            else
+                FPanels[0]->clear();
+        }
         FPortLifeLine.clear();
         return;
     }
@@ -1446,9 +1452,14 @@ QString TNodeListForm::PortAwayText() const
     case TPortLifeReason::OtherDevice:
         return tr("Another device has the name of the communication port %1 now: the modem is not back!\r\nOnce it "
                   "is back, the work goes on by itself; if it comes back under another port name, choose that port "
-                  "in \"Node Settings\".")
+                  "in \"Node Settings\". To work with the device now under this name, choose the port again there.")
             .arg(port);
     default:
+        // Nothing goes on by itself where no work waits for the port.
+        if (!life || !life->WorkWaits())
+            return tr("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, "
+                      "try again; if it comes back under another port name, choose that port in \"Node Settings\".")
+                .arg(port);
         return tr("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, the "
                   "work goes on by itself; if it comes back under another port name, choose that port in \"Node "
                   "Settings\".")
@@ -1526,9 +1537,11 @@ void TNodeListForm::DeviceCheckProgress(Integer Index, Integer Count)
     if (!FDeviceCheckShown)
         return;
     THART_Generic* driver = Driver(Index);
+    // The device by its polling address, as the list shows it.
+    const Integer address = driver && driver->DeviceIdentData() ? Integer(driver->DeviceIdentData()->ShortAddress()) : Index;
     const QString text =
         Format(tr("Device: %0.2d [%s], %s"),
-               {Index, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+               {address, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
                 driver ? driver->GetCommandNameStr(0) : QString()});
     FBatchForm->UpdateForm(text, Index, Count);
 }
@@ -1542,6 +1555,13 @@ void TNodeListForm::TryConnectToCommunicationPort()
     if (!life || FHartNetwork->GetPollingStateIsProgress())
         return;
     const QPointer<TNodeListForm> alive(this);
+    // Another device may have come under the port's name while it was closed, unseen: the devices found before are
+    // asked first, as after a loss.
+    if (life->State() == TPortLifeState::Closed && FHartNetwork->PortDeviceChangedUnseen()) {
+        life->Handle(TPortLifeEvent::PortGone);
+        if (!alive)
+            return;
+    }
     life->Handle(TPortLifeEvent::UserConnect);
     if (!alive)
         return;
@@ -2361,9 +2381,14 @@ QString TNodeListForm::PortLostStatusText()
 
 QString TNodeListForm::LostRowStatusText() const
 {
-    // Other devices answered under the port's name: the port is there, its devices are not.
-    return OtherDevicesOnPort() ? tr("Not reachable: the devices found before do not answer on the port!")
-                               : PortLostStatusText();
+    // Other devices answered under the port's name: the port is there, its devices are not. The asking cancelled, the
+    // port is there and its devices were not heard.
+    if (OtherDevicesOnPort())
+        return tr("Not reachable: the devices found before do not answer on the port!");
+    const TPortLife* life = Life();
+    if (life && life->State() == TPortLifeState::NotConfirmed)
+        return tr("Not reachable: the devices found before were not asked again on the port!");
+    return PortLostStatusText();
 }
 
 bool TNodeListForm::RefusedAtModemError()
@@ -3099,8 +3124,12 @@ void TNodeListForm::NodeSettingsExecute()
     if (otherPort)
         com->Close();
     com->SetComMode(mode);
-    if (selected != com->Port())
+    if (selected != com->Port()) {
         com->SetPort(selected);
+        // The line names the network's port: the close above named the old one.
+        if (!com->Connected())
+            FPanels[0]->setText(QCoreApplication::translate("TComEngine", "%1 Port Closed.").arg(selected));
+    }
     com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
     com->SetGapTime(FMyNodeNetworkSettings->GapTime());
     com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
@@ -3128,7 +3157,9 @@ void TNodeListForm::NodeSettingsExecute()
     if (!alive)
         return;
     // The same lost port stays lost until it is back: it opens again, and the work goes on, once its device is
-    // there.
+    // there. Chosen again while another device has its name, that device is the one the user means.
+    if (life && answer == mrOk && life->Reason() == TPortLifeReason::OtherDevice)
+        FHartNetwork->TakeDeviceUnderPortName();
     if (life)
         life->Handle(TPortLifeEvent::PortSeen);
 }

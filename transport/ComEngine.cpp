@@ -1084,6 +1084,7 @@ bool TComEngine::PassOverAnswer()
 void TComEngine::LastFrameDiscard()
 {
     StopTimer();
+    FInTransaction = false;
     SetComState(cst_IDLE);
     for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
         if (port && port->Connected())
@@ -1202,6 +1203,9 @@ void TComEngine::ShadowTimeTick()
 void TComEngine::DeliverReceivedFrame()
 {
     Log(ClassACK, RXDumpLog(FRxBuffer.data(), FRxCount));
+    // The exchange has its answer: none is out any more (a receiver that passes the answer over waits anew), and a
+    // close later ends nothing.
+    FInTransaction = false;
     SetComState(cst_IDLE);
     FAnswerDelivered = true;
     if (OnReceived)

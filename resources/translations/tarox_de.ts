@@ -4914,6 +4914,14 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>Device window closed (%0.2x.%0.2x.%0.6x): %s</source>
         <translation>Gerätefenster geschlossen (%0.2x.%0.2x.%0.6x): %s</translation>
     </message>
+    <message>
+        <source>The asking of the devices found before was cancelled: %d of them not confirmed.</source>
+        <translation>Die Abfrage der zuvor gefundenen Geräte wurde abgebrochen: %d davon nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The port was lost while the devices found before were asked: %d of them not confirmed.</source>
+        <translation>Der Port ging verloren, während die zuvor gefundenen Geräte abgefragt wurden: %d davon nicht bestätigt.</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -13022,12 +13030,6 @@ Close that program, or choose another port in &quot;Node Settings&quot;; the wor
 Beenden Sie dieses Programm oder wählen Sie einen anderen Port in &quot;Knoteneinstellungen&quot;; die Arbeit geht weiter, sobald der Port frei ist.</translation>
     </message>
     <message>
-        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
-Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>Ein anderes Gerät trägt jetzt den Namen des Kommunikationsports %1: das Modem ist nicht wieder da!<byte value="xd"/>
-Sobald es wieder da ist, geht die Arbeit von selbst weiter; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
-    </message>
-    <message>
         <source>The communication port %1 is still lost!<byte value="xd"/>
 Once the modem is back under this port name, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>Der Kommunikationsport %1 ist noch immer verloren!<byte value="xd"/>
@@ -13040,6 +13042,22 @@ Sobald das Modem unter diesem Portnamen wieder da ist, geht die Arbeit von selbs
     <message>
         <source>another operation took the network</source>
         <translation>ein anderer Vorgang hat das Netzwerk übernommen</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
+Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;. To work with the device now under this name, choose the port again there.</source>
+        <translation>Ein anderes Gerät trägt jetzt den Namen des Kommunikationsports %1: das Modem ist nicht wieder da!<byte value="xd"/>
+Sobald es wieder da ist, geht die Arbeit von selbst weiter; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;. Um mit dem Gerät zu arbeiten, das jetzt diesen Namen trägt, wählen Sie den Port dort erneut.</translation>
+    </message>
+    <message>
+        <source>Not reachable: the devices found before were not asked again on the port!</source>
+        <translation>Nicht erreichbar: die zuvor gefundenen Geräte wurden am Port nicht erneut abgefragt!</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is still lost!<byte value="xd"/>
+Once the modem is back under this port name, try again; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>Der Kommunikationsport %1 ist noch immer verloren!<byte value="xd"/>
+Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
     </message>
 </context>
 <context>

@@ -4914,6 +4914,14 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>Device window closed (%0.2x.%0.2x.%0.6x): %s</source>
         <translation>Készülékablak bezárva (%0.2x.%0.2x.%0.6x): %s</translation>
     </message>
+    <message>
+        <source>The asking of the devices found before was cancelled: %d of them not confirmed.</source>
+        <translation>A korábban megtalált készülékek lekérdezése megszakadt: közülük %d nincs megerősítve.</translation>
+    </message>
+    <message>
+        <source>The port was lost while the devices found before were asked: %d of them not confirmed.</source>
+        <translation>A port elveszett, miközben a korábban megtalált készülékeket kérdezte le: közülük %d nincs megerősítve.</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -13022,12 +13030,6 @@ Close that program, or choose another port in &quot;Node Settings&quot;; the wor
 Zárja be azt a programot, vagy válasszon másik portot a &quot;Csomópont-beállítások&quot; ablakban; a munka folytatódik, amint a port szabad.</translation>
     </message>
     <message>
-        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
-Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>A kommunikációs port (%1) nevén most egy másik eszköz van: a modem nem tért vissza!<byte value="xd"/>
-Amint visszatér, a munka magától folytatódik; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
-    </message>
-    <message>
         <source>The communication port %1 is still lost!<byte value="xd"/>
 Once the modem is back under this port name, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A kommunikációs port (%1) még mindig elveszett!<byte value="xd"/>
@@ -13040,6 +13042,22 @@ Amint a modem ezen a portnéven visszatér, a munka magától folytatódik; ha m
     <message>
         <source>another operation took the network</source>
         <translation>egy másik művelet vette át a hálózatot</translation>
+    </message>
+    <message>
+        <source>Another device has the name of the communication port %1 now: the modem is not back!<byte value="xd"/>
+Once it is back, the work goes on by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;. To work with the device now under this name, choose the port again there.</source>
+        <translation>A kommunikációs port (%1) nevén most egy másik eszköz van: a modem nem tért vissza!<byte value="xd"/>
+Amint visszatér, a munka magától folytatódik; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban. Ha a most ezen a néven lévő eszközzel szeretne dolgozni, válassza ki ott újra a portot.</translation>
+    </message>
+    <message>
+        <source>Not reachable: the devices found before were not asked again on the port!</source>
+        <translation>Nem érhető el: a korábban talált készülékeket nem kérdezte meg újra a porton!</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is still lost!<byte value="xd"/>
+Once the modem is back under this port name, try again; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>A kommunikációs port (%1) még mindig elveszett!<byte value="xd"/>
+Amint a modem ezen a portnéven visszatér, próbálja újra; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
 </context>
 <context>

@@ -57,12 +57,20 @@ inline QString PortOpenFailedMessage(const QString& Port)
         .arg(Port);
 }
 
-// What "Connect", "Detect", "Polling" and a recording's start say while the network's lost port is still away.
+// What "Connect", "Detect", "Polling" and a recording's start say while the network's lost port is still away: with
+// work waiting for the port, and with none (nothing goes on by itself then).
 inline QString PortStillLostMessage(const QString& Port)
 {
     return QStringLiteral("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, "
                           "the work goes on by itself; if it comes back under another port name, choose that port in "
                           "\"Node Settings\".")
+        .arg(Port);
+}
+inline QString PortStillLostIdleMessage(const QString& Port)
+{
+    return QStringLiteral("The communication port %1 is still lost!\r\nOnce the modem is back under this port name, "
+                          "try again; if it comes back under another port name, choose that port in \"Node "
+                          "Settings\".")
         .arg(Port);
 }
 

@@ -800,7 +800,7 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     Dialogs.AnswerMessage(mrOk);
     A("Action_DeviceDetecting")->trigger();
-    EXPECT_EQ(Dialogs.MessageTexts().last(), PortStillLostMessage(link));
+    EXPECT_EQ(Dialogs.MessageTexts().last(), PortStillLostIdleMessage(link));
     EXPECT_TRUE(Form->IsFormDisabledAtModemError());
     EXPECT_EQ(Form->RowCount(), 1);
 

@@ -107,6 +107,10 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        // Nothing is sent on a port the network closed or lost (a close, a loss, the devices found before not
+        // confirmed, a cancelled asking): a try would be logged as an error the user did not cause.
+        EXPECT_TRUE(ComRows.Rows.filter(QStringLiteral("No Port for send")).isEmpty())
+            << ComRows.Rows.join("\n").toStdString();
         if (HasFailure())
             for (const QString& row : ComRows.Rows)
                 std::cerr << row.toStdString() << "\n";
@@ -955,6 +959,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnIdleNetworkLeavesWhatAppearsUnderItsPortN
         Form->SetEnableDisableFormAtModemError(false);
         // A port the user closed is not told lost.
         EXPECT_FALSE(Form->StatusPanel(0)->text().contains(QStringLiteral("lost"))) << Form->StatusPanel(0)->text().toStdString();
+
         ASSERT_TRUE(SystemPort ? SystemPort->Plug(other.SlavePath()) : QFile::link(other.SlavePath(), Port));
         Form->SetEnableDisableFormAtModemError(true);
         Watches.Tick();
@@ -970,6 +975,34 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnIdleNetworkLeavesWhatAppearsUnderItsPortN
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->ComEngine()->Connected());
     other.WithModelLocked([&] {
+        for (const Word command : stranger->CommandLog())
+            EXPECT_EQ(command, 0);
+    });
+    other.Stop();
+}
+
+// The port closed by the user, and another device under its name meanwhile, unseen (nothing looked at the port
+// between): "Connect" asks the devices found before first, by their own addresses, as after a loss; only command 0
+// reaches the stranger.
+TEST_P(NodeRecordingLinkLossE2ETest, AConnectAfterAnUnseenChangeUnderThePortsNameAsksTheDevicesFirst)
+{
+    A("Action_Disconnect")->trigger();
+    ASSERT_FALSE(Net->ComEngine()->Connected());
+    std::unique_ptr<TSimHartDevice> stranger = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000777);
+    TSimHartNetwork strangersLine;
+    strangersLine.Attach(stranger.get());
+    TPtyHost other;
+    other.SetModel(&strangersLine);
+    other.Start();
+    Host.Vanish();
+    PullTheLine();
+    ASSERT_TRUE(SystemPort ? SystemPort->Plug(other.SlavePath()) : QFile::link(other.SlavePath(), Port));
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    other.WithModelLocked([&] {
+        EXPECT_FALSE(stranger->CommandLog().empty());
         for (const Word command : stranger->CommandLog())
             EXPECT_EQ(command, 0);
     });
@@ -1036,11 +1069,18 @@ TEST_P(NodeRecordingLinkLossE2ETest, TheAskingShowsItsProgressAndAPortGoneMeanwh
     ASSERT_TRUE(PlugTheLine());
     Watches.Tick();
     ASSERT_TRUE(Form->ConfirmingDevices());
+    const qsizetype rowsBeforeCancel = ComRows.Rows.size();
     Form->BatchForm()->CancelGomb()->click();
     EXPECT_FALSE(Form->ConfirmingDevices());
     EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_EQ(Form->StatusPanel(0)->text(),
               QStringLiteral("The devices found before were not asked on the communication port %1.").arg(Port));
+    // The port is there and the device was not heard: neither lost nor another device.
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the devices found before were not asked again on the port!");
+    EXPECT_EQ(ComRows.Rows.mid(rowsBeforeCancel).filter("did not answer as themselves").size(), 0)
+        << ComRows.Rows.mid(rowsBeforeCancel).join("\n").toStdString();
+    EXPECT_TRUE(ComRows.Has("SYS", "The asking of the devices found before was cancelled: 1 of them not confirmed."))
+        << ComRows.Rows.join("\n").toStdString();
     EXPECT_TRUE(Net->RecordingLinkLost());
     EXPECT_TRUE(Form->isEnabled());
     // Nothing goes on by itself from there.

@@ -47,6 +47,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -63,7 +64,9 @@
 #include <algorithm>
 #include <atomic>
 #include <iostream>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace OpenersAfterLinkLossE2ETestFile {
 
@@ -1797,6 +1800,76 @@ INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
                          [](const ::testing::TestParamInfo<TResumeCase>& Info) {
                              return std::string(PortNamingName(Info.param.Naming));
                          });
+
+// The modem's terminal goes and the link the network names is left as it was; the next terminal made gets the old
+// terminal's number: someone else's line, whatever answers there (here the same simulated devices, as another test's
+// simulator would). It is not the network's: while polling waits, nothing is opened nor sent there, and the window
+// says that another device has the port's name. The user chooses the port again in "Node Settings": the devices
+// found before are asked there, and polling goes on.
+class TerminalNumberGivenAgainE2ETest : public NodeSettingsAfterLossE2ETest
+{
+protected:
+    // Starts the host again on the terminal number given. Numbers are given lowest first, and other programs free
+    // and take them meanwhile: a terminal that gets another number is kept taken by one of ours, and the host tries
+    // again.
+    bool StartOnTheNumber(const QString& Number)
+    {
+        for (int i = 0; i < 64; ++i) {
+            Host.Start();
+            if (Host.SlavePath() == Number)
+                return true;
+            Host.Vanish();
+            Fillers.push_back(std::make_unique<TPtyHost>());
+            Fillers.back()->Start();
+        }
+        return false;
+    }
+    std::vector<std::unique_ptr<TPtyHost>> Fillers;
+};
+
+TEST_P(TerminalNumberGivenAgainE2ETest, IsNotTheNetworksLineUntilTheUserChoosesItInNodeSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    const QString number = Host.SlavePath();
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    ASSERT_FALSE(Net->ComEngine()->Connected());
+
+    ClearCommands();
+    ASSERT_TRUE(StartOnTheNumber(number)) << number.toStdString() << " was not given again";
+    ASSERT_TRUE(QFileInfo(Port).exists());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    }
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    Host.WithModelLocked([&] {
+        EXPECT_TRUE(Ln->CommandLog().empty());
+        EXPECT_TRUE(Lp->CommandLog().empty());
+    });
+    EXPECT_EQ(Node->StatusPanel(0)->text(),
+              QStringLiteral("Another device has the name of the communication port %1 now.").arg(Port));
+    ExpectPollingWaits(windows);
+
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog); }));
+        EXPECT_EQ(Chosen(dialog), Port);
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    ExpectPollingGoesOn(windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, TerminalNumberGivenAgainE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
 
 // The device answers slowly (its replies held back by hand) and the user works in the LN330's programming window,
 // opened with a double click: its first read, a Send and the echo map's Get. From each one's first request on, its

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -362,4 +365,75 @@ TEST_F(PortIdentityTest, SameDeviceIsTheSameUsbIdentityNotTheSameNumber)
     EXPECT_FALSE(SamePortDevice(plain, moved));
     // Nothing now is no device.
     EXPECT_FALSE(SamePortDevice(modem, TPortIdentity()));
+}
+
+namespace {
+
+// A pseudo-terminal of this test's own: its master, and its slave's path.
+struct TOwnTerminal
+{
+    int Master = -1;
+    QString Slave;
+    bool Open()
+    {
+        Master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (Master < 0 || ::grantpt(Master) != 0 || ::unlockpt(Master) != 0)
+            return false;
+        Slave = QString::fromLocal8Bit(::ptsname(Master));
+        return true;
+    }
+    void Close()
+    {
+        if (Master >= 0)
+            ::close(std::exchange(Master, -1));
+    }
+    ~TOwnTerminal() { Close(); }
+};
+
+} // namespace
+
+// A pseudo-terminal is the terminal made then: the next one made under its number (the lowest free number is given)
+// is another, though its node has the same path and device number, also through a link left as it was. A link made
+// anew for it (a simulator started again) leads to the line brought back.
+TEST_F(PortIdentityTest, APseudoTerminalsNumberGivenAgainIsAnotherTerminal)
+{
+    const QString sys = Dir.filePath("sys");
+    const QString link = Dev() + "/modem";
+    TOwnTerminal first;
+    if (!first.Open())
+        GTEST_SKIP() << "no pseudo-terminals here";
+    const TPortIdentity before = ReadPortIdentity(first.Slave, sys);
+    EXPECT_TRUE(before.PseudoTerminal);
+    EXPECT_FALSE(before.NameIsLink);
+    EXPECT_TRUE(SamePseudoTerminal(before, ReadPortIdentity(first.Slave, sys)));
+    EXPECT_TRUE(SamePortDevice(before, ReadPortIdentity(first.Slave, sys)));
+    ASSERT_NO_FATAL_FAILURE(Link(first.Slave, link));
+    const TPortIdentity linked = ReadPortIdentity(link, sys);
+    EXPECT_TRUE(linked.PseudoTerminal);
+    EXPECT_TRUE(linked.NameIsLink);
+    EXPECT_TRUE(SamePseudoTerminal(linked, ReadPortIdentity(link, sys)));
+
+    // Another terminal under another number is another.
+    TOwnTerminal otherNumber;
+    ASSERT_TRUE(otherNumber.Open());
+    EXPECT_FALSE(SamePseudoTerminal(before, ReadPortIdentity(otherNumber.Slave, sys)));
+
+    // Under the same number. Other programs make terminals too: the number may go to one of theirs first, so a few
+    // are made.
+    const QString path = first.Slave;
+    first.Close();
+    std::vector<std::unique_ptr<TOwnTerminal>> made;
+    for (int i = 0; i < 64 && (made.empty() || made.back()->Slave != path); ++i) {
+        made.push_back(std::make_unique<TOwnTerminal>());
+        ASSERT_TRUE(made.back()->Open());
+    }
+    ASSERT_EQ(made.back()->Slave, path) << "the number was not given again in 64 terminals";
+    const TPortIdentity again = ReadPortIdentity(path, sys);
+    EXPECT_TRUE(again.PseudoTerminal);
+    EXPECT_EQ(again.CanonicalDevice, before.CanonicalDevice);
+    EXPECT_FALSE(SamePseudoTerminal(before, again));
+    EXPECT_FALSE(SamePortDevice(before, again));
+    EXPECT_FALSE(SamePseudoTerminal(linked, ReadPortIdentity(link, sys))) << "through the link left as it was";
+    ASSERT_NO_FATAL_FAILURE(Link(path, link));
+    EXPECT_TRUE(SamePseudoTerminal(linked, ReadPortIdentity(link, sys))) << "through a link made anew";
 }

@@ -187,8 +187,12 @@ TEST_F(ComEngineTest, AnswerIsDeliveredAfterTheGap)
     EXPECT_EQ(Received, HartAnswer);
     EXPECT_EQ(StateAtReceive, cst_IDLE);
     EXPECT_EQ(RetryAtReceive, 0);
-    EXPECT_TRUE(Engine->InTransaction());
+    EXPECT_FALSE(Engine->InTransaction());
     EXPECT_TRUE(Sink.Has("ACK", "InputFrame: ff ff 06 80 00 02 00 00 84 "));
+    // The exchange ended with its answer: the user's close afterwards ends nothing and tells no error.
+    Engine->Close();
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received", "IDLE"}));
+    EXPECT_FALSE(Sink.Has("ERR", "No Port for send!"));
 }
 
 TEST_F(ComEngineTest, AnswerAfterOneRepeat)
