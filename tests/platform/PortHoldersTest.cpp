@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -420,6 +421,14 @@ TEST_F(PortIdentityTest, APseudoTerminalsNumberGivenAgainIsAnotherTerminal)
 
     // Under the same number. Other programs make terminals too: the number may go to one of theirs first, so a few
     // are made.
+    // A node's times come from the kernel's coarse clock: two terminals made within one of its ticks cannot be told
+    // apart. The next tick is let come before the number is given again (a few ms; no outcome depends on it).
+    timespec made0{};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &made0);
+    do
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    while (now.tv_sec == made0.tv_sec && now.tv_nsec == made0.tv_nsec);
     const QString path = first.Slave;
     first.Close();
     std::vector<std::unique_ptr<TOwnTerminal>> made;
