@@ -61,6 +61,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -1001,11 +1002,15 @@ TEST_P(NodeRecordingLinkLossE2ETest, AConnectAfterAnUnseenChangeUnderThePortsNam
     A("Action_Connect")->trigger();
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->ComEngine()->Connected());
+    // The devices found before are asked by their own addresses, to which the stranger does not answer: it hears at
+    // most a command 0. (Read outside the host's lock: a failed check reports every host's waits.)
+    std::vector<Word> heard;
     other.WithModelLocked([&] {
-        EXPECT_FALSE(stranger->CommandLog().empty());
         for (const Word command : stranger->CommandLog())
-            EXPECT_EQ(command, 0);
+            heard.push_back(command);
     });
+    for (const Word command : heard)
+        EXPECT_EQ(command, 0);
     other.Stop();
 }
 
