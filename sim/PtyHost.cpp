@@ -465,9 +465,20 @@ void TPtyHost::Inject(const QByteArray& Bytes, int DelayMs)
     F->Wakeup();
 }
 
+namespace {
+// How many hosts' model locks this thread holds: a test's failed check inside WithModelLocked must not ask every
+// host for its waits, which takes those locks again.
+thread_local int ModelLocksHeld = 0;
+} // namespace
+
 void TPtyHost::WithModelLocked(const std::function<void()>& Action)
 {
     std::lock_guard guard(F->Lock);
+    ++ModelLocksHeld;
+    struct TRelease
+    {
+        ~TRelease() { --ModelLocksHeld; }
+    } release;
     Action();
 }
 
@@ -898,6 +909,8 @@ QStringList TPtyHost::DescribeWaits(int WaitMs)
 {
     static const char* const names[] = {"hold", "quiet", "timed"};
     QStringList lines;
+    if (ModelLocksHeld > 0)
+        return {QStringLiteral("not read: asked from inside a host's model lock")};
     THostRegistry& registry = Registry();
     std::lock_guard registered(registry.Lock);
     for (TImpl* host : registry.Hosts) {

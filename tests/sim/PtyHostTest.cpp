@@ -160,6 +160,21 @@ TEST(TPtyHost, ProgramClosesAndReopensThePort)
     host.WithModelLocked([&] { EXPECT_EQ(modem.Config(), 0x0d); });
 }
 
+// A test's check that fails inside a host's lock has the waits reported: asked there, they are not read (reading
+// them takes every host's lock again, and the test would hang instead of failing); asked outside, each host has
+// its line.
+TEST(TPtyHost, WaitsAskedFromInsideAModelLockAreNotRead)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    QStringList inside;
+    host.WithModelLocked([&] { inside = TPtyHost::DescribeWaits(100); });
+    EXPECT_EQ(inside, QStringList{QStringLiteral("not read: asked from inside a host's model lock")});
+    const QStringList outside = TPtyHost::DescribeWaits(100);
+    EXPECT_TRUE(outside.join('\n').contains(host.SlavePath())) << outside.join('\n').toStdString();
+}
+
 TEST(TPtyHost, HartFramesReachTheDeviceBehindTheModem)
 {
     TSimMUT847Modem modem;
