@@ -941,6 +941,30 @@ TEST_P(NodeRecordingLinkLossE2ETest, TheStatusLineSaysThePortIsBackOnlyWhileItIs
     EXPECT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
 }
 
+// Another line's simulator, with an LN330 at the recorded device's address, on a terminal of its own.
+struct TStrangersLine
+{
+    TStrangersLine()
+    {
+        Line.Attach(Device.get());
+        Host.SetModel(&Line);
+        Host.Start();
+    }
+    ~TStrangersLine() { Host.Stop(); }
+    // The devices found before are asked by their own addresses, to which the stranger does not answer: it hears
+    // at most a command 0.
+    void ExpectOnlyAskedWhoItIs()
+    {
+        std::vector<Word> heard;
+        Host.WithModelLocked([&] { heard = Device->CommandLog(); });
+        for (const Word command : heard)
+            EXPECT_EQ(command, 0);
+    }
+    std::unique_ptr<TSimHartDevice> Device = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000777);
+    TSimHartNetwork Line;
+    TPtyHost Host;
+};
+
 // An idle network (the user disconnected it): its port goes, another line's terminal appears under its name and goes
 // again, twice: nothing is opened, nothing is sent to the other line, and no box comes; the status line says what
 // stands. Its Connect then opens the port and asks the devices found before first.
@@ -948,12 +972,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnIdleNetworkLeavesWhatAppearsUnderItsPortN
 {
     A("Action_Disconnect")->trigger();
     ASSERT_FALSE(Net->ComEngine()->Connected());
-    std::unique_ptr<TSimHartDevice> stranger = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000777);
-    TSimHartNetwork strangersLine;
-    strangersLine.Attach(stranger.get());
-    TPtyHost other;
-    other.SetModel(&strangersLine);
-    other.Start();
+    TStrangersLine stranger;
+    TPtyHost& other = stranger.Host;
     Host.Vanish();
     for (int i = 0; i < 2; ++i) {
         PullTheLine();
@@ -975,11 +995,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnIdleNetworkLeavesWhatAppearsUnderItsPortN
     A("Action_Connect")->trigger();
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->ComEngine()->Connected());
-    other.WithModelLocked([&] {
-        for (const Word command : stranger->CommandLog())
-            EXPECT_EQ(command, 0);
-    });
-    other.Stop();
+    stranger.ExpectOnlyAskedWhoItIs();
 }
 
 // The port closed by the user, and another device under its name meanwhile, unseen (nothing looked at the port
@@ -989,12 +1005,8 @@ TEST_P(NodeRecordingLinkLossE2ETest, AConnectAfterAnUnseenChangeUnderThePortsNam
 {
     A("Action_Disconnect")->trigger();
     ASSERT_FALSE(Net->ComEngine()->Connected());
-    std::unique_ptr<TSimHartDevice> stranger = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000777);
-    TSimHartNetwork strangersLine;
-    strangersLine.Attach(stranger.get());
-    TPtyHost other;
-    other.SetModel(&strangersLine);
-    other.Start();
+    TStrangersLine stranger;
+    TPtyHost& other = stranger.Host;
     Host.Vanish();
     PullTheLine();
     ASSERT_TRUE(SystemPort ? SystemPort->Plug(other.SlavePath()) : QFile::link(other.SlavePath(), Port));
@@ -1002,16 +1014,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, AConnectAfterAnUnseenChangeUnderThePortsNam
     A("Action_Connect")->trigger();
     ASSERT_TRUE(WaitFor([this] { return Form->OtherDevicesOnPort() && !Form->PortLossBoxPending(); }));
     EXPECT_FALSE(Net->ComEngine()->Connected());
-    // The devices found before are asked by their own addresses, to which the stranger does not answer: it hears at
-    // most a command 0. (Read outside the host's lock: a failed check reports every host's waits.)
-    std::vector<Word> heard;
-    other.WithModelLocked([&] {
-        for (const Word command : stranger->CommandLog())
-            heard.push_back(command);
-    });
-    for (const Word command : heard)
-        EXPECT_EQ(command, 0);
-    other.Stop();
+    stranger.ExpectOnlyAskedWhoItIs();
 }
 
 // The port in use goes: one box. Its name then comes and goes again while the box is up and after it (a flaky plug):
