@@ -18026,6 +18026,29 @@ Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
 </context>
 <context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 ist kein Wertepaar der Tabelle.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Quellwert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Quellwert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Ausgangswert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Ausgangswert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
+    </message>
+</context>
+<context>
     <name>TY320EchoListMapDevWForm</name>
     <message>
         <source>Echo Diagram</source>

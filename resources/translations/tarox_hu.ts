@@ -18025,6 +18025,29 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
 </context>
 <context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sora nem a táblázat értékpárja.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs forrásérték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának forrásértéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs kimeneti érték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának kimeneti értéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
+    </message>
+</context>
+<context>
     <name>TY320EchoListMapDevWForm</name>
     <message>
         <source>Echo Diagram</source>
