@@ -3959,6 +3959,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Aus der Datei &quot;%1&quot; geladen.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>Das Diagramm zeigt weiterhin die Datei &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -10863,6 +10867,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>ADInc.</source>
         <translation>AD-Inkr.</translation>
+    </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Echodiagramm – Diagrammbetrachter – %1</translation>
     </message>
 </context>
 <context>

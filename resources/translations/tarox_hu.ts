@@ -3959,6 +3959,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Betöltve ebből a fájlból: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>A diagram továbbra is ezt a fájlt mutatja: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -10863,6 +10867,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>ADInc.</source>
         <translation>AD növ.</translation>
+    </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Visszhangdiagram – diagrammegjelenítő – %1</translation>
     </message>
 </context>
 <context>
