@@ -6311,6 +6311,12 @@ Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</t
         <source>Load echo data from file...</source>
         <translation>Echodaten aus Datei laden...</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Echodaten wurden nicht vollständig gelesen: Die Echoliste und das Diagramm zeigen keine vollständige Messung. Bitte aktualisieren!</translation>
+    </message>
 </context>
 <context>
     <name>TEchoMapFrame</name>
@@ -15222,6 +15228,14 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
     <message>
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (der nächste Wert, den das Gerät zu den eingegebenen %3 halten kann)</translation>
+    </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>Die Echoliste wurde nur teilweise gelesen: Ihre Zeilen ohne Werte wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>Die Echoliste und die Echokarte wurden nur teilweise gelesen: Was die Liste und das Diagramm zeigen, ist keine vollständige Messung.</translation>
     </message>
 </context>
 <context>

@@ -6311,6 +6311,12 @@ A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</tr
         <source>Load echo data from file...</source>
         <translation>Visszhangadatok betöltése fájlból...</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhangadatok kiolvasása nem volt teljes: a visszhanglista és a diagram nem egyetlen teljes mérést mutat. Kérjük, frissítsen!</translation>
+    </message>
 </context>
 <context>
     <name>TEchoMapFrame</name>
@@ -15222,6 +15228,14 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
     <message>
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (a beírt %3 értékhez legközelebbi érték, amelyet a készülék tárolni tud)</translation>
+    </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>A visszhanglistát csak részben sikerült kiolvasni: az érték nélküli sorai nem lettek kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>A visszhanglistát és a visszhangtérképet csak részben sikerült kiolvasni: amit a lista és a diagram mutat, az nem egyetlen teljes mérés.</translation>
     </message>
 </context>
 <context>
