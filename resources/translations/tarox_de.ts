@@ -3959,6 +3959,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Aus der Datei &quot;%1&quot; geladen.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>Das Diagramm zeigt weiterhin die Datei &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -6314,6 +6318,12 @@ Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</t
     <message>
         <source>Load echo data from file...</source>
         <translation>Echodaten aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Echodaten wurden nicht vollständig gelesen: Die Echoliste und das Diagramm zeigen keine vollständige Messung. Bitte aktualisieren!</translation>
     </message>
 </context>
 <context>
@@ -10872,6 +10882,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>ADInc.</source>
         <translation>AD-Inkr.</translation>
     </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Echodiagramm – Diagrammbetrachter – %1</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -15233,6 +15247,14 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (der nächste Wert, den das Gerät zu den eingegebenen %3 halten kann)</translation>
     </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>Die Echoliste wurde nur teilweise gelesen: Ihre Zeilen ohne Werte wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>Die Echoliste und die Echokarte wurden nur teilweise gelesen: Was die Liste und das Diagramm zeigen, ist keine vollständige Messung.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18041,6 +18063,29 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
 The VMT mode is activated, the device will be ignored the tank shape settings!</source>
         <translation>Achtung!<byte value="xd"/>
 Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterform!</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 ist kein Wertepaar der Tabelle.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Quellwert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Quellwert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Ausgangswert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Ausgangswert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
     </message>
 </context>
 <context>

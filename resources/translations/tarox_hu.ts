@@ -3959,6 +3959,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Betöltve ebből a fájlból: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>A diagram továbbra is ezt a fájlt mutatja: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -6314,6 +6318,12 @@ A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</tr
     <message>
         <source>Load echo data from file...</source>
         <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhangadatok kiolvasása nem volt teljes: a visszhanglista és a diagram nem egyetlen teljes mérést mutat. Kérjük, frissítsen!</translation>
     </message>
 </context>
 <context>
@@ -10872,6 +10882,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>ADInc.</source>
         <translation>AD növ.</translation>
     </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Visszhangdiagram – diagrammegjelenítő – %1</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -15233,6 +15247,14 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (a beírt %3 értékhez legközelebbi érték, amelyet a készülék tárolni tud)</translation>
     </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>A visszhanglistát csak részben sikerült kiolvasni: az érték nélküli sorai nem lettek kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>A visszhanglistát és a visszhangtérképet csak részben sikerült kiolvasni: amit a lista és a diagram mutat, az nem egyetlen teljes mérés.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18040,6 +18062,29 @@ A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát;
 The VMT mode is activated, the device will be ignored the tank shape settings!</source>
         <translation>Figyelem!<byte value="xd"/>
 A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beállításait!</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sora nem a táblázat értékpárja.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs forrásérték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának forrásértéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs kimeneti érték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának kimeneti értéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
     </message>
 </context>
 <context>
