@@ -156,6 +156,40 @@ protected:
         return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
     }
 
+    // In the recording window shown: a normal recording with the oscilloscope and a time slice of a minute into Path,
+    // its timers driven by hand, started; the first request for the picture after the first sample gets its answer
+    // only when the test lets the host go. True once that request is held back.
+    bool StartWithTheReadingAfterTheFirstSampleHeld(TRecordingSettingsForm* Settings, const QString& Path)
+    {
+        Settings->SetTimersDrivenByHand(true);
+        Settings->SetRecordModeType(rMode_Normal);
+        Settings->SetOptionsIndex(1);
+        Settings->SetTimeSlice(1);
+        Settings->SetFilePath(Path);
+        auto samples = std::make_shared<int>(0);
+        auto held = std::make_shared<bool>(false);
+        const TRecordingSettingsProgressEvent shown = Settings->OnRecordingProgress;
+        Settings->OnRecordingProgress = [samples, shown](TObject* Sender, TDateTime Start, TDateTime End,
+                                                         TRecordingProgressState State) {
+            if (State == rsSampledEnd)
+                ++*samples;
+            shown(Sender, Start, End, State);
+        };
+        Settings->StartClick();
+        const TRecordingProgressEvent bound = Net->OnRecordingProgress;
+        Net->OnRecordingProgress = [this, samples, held, bound](TObject* Sender, Integer Dev, Integer Cmd,
+                                                                TRecordingState State, Integer Mode) {
+            if (*samples == 1 && !*held && State == rec_stat_CmdQwery && Cmd == 184) {
+                *held = true;
+                Host.SetHolding(true);
+            }
+            bound(Sender, Dev, Cmd, State, Mode);
+        };
+        const bool waits = WaitFor([this] { return Host.HeldCount() == 1; });
+        // The window lives on in the node window for the next recording: its own event again.
+        Settings->OnRecordingProgress = shown;
+        return waits;
+    }
     // A normal recording with the oscilloscope option, started and stopped at once: its file at RecordPath.
     void RecordOneSample()
     {
@@ -1513,32 +1547,7 @@ TEST_F(NodeRecordingE2ETest, AStopWaitsForTheAnswerOnItsWayAndTheSampleDueIsWrit
         TRecordingSettingsForm* settings = Settings(Shown);
         if (!settings)
             return mrCancel;
-        settings->SetTimersDrivenByHand(true);
-        settings->SetRecordModeType(rMode_Normal);
-        settings->SetOptionsIndex(1);
-        settings->SetTimeSlice(1);
-        settings->SetFilePath(RecordPath);
-        // The first request for the picture after the first sample gets its answer only when the test lets it go.
-        int samples = 0;
-        bool held = false;
-        const TRecordingSettingsProgressEvent shown = settings->OnRecordingProgress;
-        settings->OnRecordingProgress = [&, shown](TObject* Sender, TDateTime Start, TDateTime End,
-                                                   TRecordingProgressState State) {
-            if (State == rsSampledEnd)
-                ++samples;
-            shown(Sender, Start, End, State);
-        };
-        settings->StartClick();
-        const TRecordingProgressEvent bound = Net->OnRecordingProgress;
-        Net->OnRecordingProgress = [&, bound](TObject* Sender, Integer Dev, Integer Cmd, TRecordingState State,
-                                              Integer Mode) {
-            if (samples == 1 && !held && State == rec_stat_CmdQwery && Cmd == 184) {
-                held = true;
-                Host.SetHolding(true);
-            }
-            bound(Sender, Dev, Cmd, State, Mode);
-        };
-        EXPECT_TRUE(WaitFor([&] { return Host.HeldCount() == 1; }));
+        EXPECT_TRUE(StartWithTheReadingAfterTheFirstSampleHeld(settings, RecordPath));
         EXPECT_EQ(settings->DataBlocksNum(), 1);
 
         // The slot comes: the sample waits for the reading on its way.
@@ -1623,31 +1632,7 @@ TEST_F(NodeRecordingE2ETest, AStopAtEveryMomentOfASlotKeepsWhatWasDue)
             TRecordingSettingsForm* settings = Settings(Shown);
             if (!settings)
                 return mrCancel;
-            settings->SetTimersDrivenByHand(true);
-            settings->SetRecordModeType(rMode_Normal);
-            settings->SetOptionsIndex(1);
-            settings->SetTimeSlice(1);
-            settings->SetFilePath(path);
-            int samples = 0;
-            bool held = false;
-            const TRecordingSettingsProgressEvent shown = settings->OnRecordingProgress;
-            settings->OnRecordingProgress = [&, shown](TObject* Sender, TDateTime Start, TDateTime End,
-                                                       TRecordingProgressState State) {
-                if (State == rsSampledEnd)
-                    ++samples;
-                shown(Sender, Start, End, State);
-            };
-            settings->StartClick();
-            const TRecordingProgressEvent bound = Net->OnRecordingProgress;
-            Net->OnRecordingProgress = [&, bound](TObject* Sender, Integer Dev, Integer Cmd, TRecordingState State,
-                                                  Integer Mode) {
-                if (samples == 1 && !held && State == rec_stat_CmdQwery && Cmd == 184) {
-                    held = true;
-                    Host.SetHolding(true);
-                }
-                bound(Sender, Dev, Cmd, State, Mode);
-            };
-            EXPECT_TRUE(WaitFor([&] { return Host.HeldCount() == 1; }));
+            EXPECT_TRUE(StartWithTheReadingAfterTheFirstSampleHeld(settings, path));
             EXPECT_EQ(settings->DataBlocksNum(), 1);
             for (int i = 0; i < moment.Ticks; ++i) {
                 clock += 1 / 86400.0;
@@ -1666,8 +1651,6 @@ TEST_F(NodeRecordingE2ETest, AStopAtEveryMomentOfASlotKeepsWhatWasDue)
             blocksInTheWindow = settings->DataBlocksNum();
             ended = settings->findChild<QLabel*>(QStringLiteral("RecordingEndedLabel"))->text();
             missedText = settings->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text();
-            // The window lives on in the node window; the recorder's events were unbound at the stop.
-            settings->OnRecordingProgress = shown;
             return mrCancel;
         });
         Form->DeviceRecordingExecute();
