@@ -588,7 +588,10 @@ QString ArchiveErrorText(Integer Code)
 
 QString FormatByteSize(Int64 Size, const TFormatSettings& FS)
 {
-    static const char* const Units[] = {" Bytes", " KiB", " MiB", " GiB", " TiB", " PiB"};
+    // The word is the user's language's; the binary prefixes' symbols are the same in every language.
+    const QString units[] = {QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Bytes")),
+                             QStringLiteral(" KiB"), QStringLiteral(" MiB"), QStringLiteral(" GiB"),
+                             QStringLiteral(" TiB"), QStringLiteral(" PiB")};
     double value = static_cast<double>(Size);
     int unit = 0;
     while (unit < 5 && std::trunc(value / 1024.0) != 0) {
@@ -597,7 +600,7 @@ QString FormatByteSize(Int64 Size, const TFormatSettings& FS)
     }
     const double fraction = std::abs(value - std::trunc(value));
     const QString number = Format(fraction > 0.1 ? QStringLiteral("%.2n") : QStringLiteral("%.0n"), {value}, FS);
-    return number + QLatin1String(Units[unit]);
+    return number + units[unit];
 }
 
 QString FormatByteSize(Int64 Size)
