@@ -7257,6 +7257,10 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
         <translation>Die Aufzeichnung ist beendet: %1 Datensätze wurden in die Datei &quot;%2&quot; geschrieben.</translation>
     </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>

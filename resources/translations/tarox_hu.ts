@@ -7257,6 +7257,10 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
         <translation>A felvétel leállt: %1 rekord került ebbe a fájlba: &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Bytes</source>
+        <translation>bájt</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
