@@ -949,7 +949,9 @@ bool TTrendArchive::StartRecording()
         return false;
     const Int64 freeSpace = QueryFreeSpace();
     BuildArchiveHeader();
-    if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
+    // A free space that cannot be known (the folder is not there, or is a file) is no lack of space: the file's
+    // own opening below tells what stands in the way, with the system's reason.
+    if (freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
         CloseArchiveFile();
         Message(
             Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! There is not enough free disk space to save the record!"))
@@ -1016,7 +1018,8 @@ void TTrendArchive::WriteRecordingSets()
         if (!FSettings)
             break;
         BuildArchiveHeader();
-        if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
+        if (const Int64 freeSpace = QueryFreeSpace();
+            freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
             CloseArchiveFile();
             Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
                                          "Error! There is not enough free disk space to continue the recording!"))
@@ -1082,22 +1085,9 @@ void TTrendArchive::RunSaveTrend()
         return;
     BuildArchiveHeader();
     const Int64 freeSpace = QueryFreeSpace();
-    // A free space that cannot be known is no lack of space: the user is told why, with the folder.
-    if (freeSpace < 0) {
-        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ArchiveFolder()));
-        Message(QFileInfo(ArchiveFolder()).isDir()
-                    ? Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the free space of the folder \"%1\" cannot be "
-                                           "known."))
-                          .arg(folder)
-                    : Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the folder \"%1\" is not there, so its free "
-                                           "space is not known."))
-                          .arg(folder),
-                amkError);
-        return;
-    }
-    if (!EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
+    // A free space that cannot be known is no lack of space: the file's own opening tells what stands in the way.
+    if (freeSpace >= 0
+        && !EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
                                      "There is not enough free space on your hard drive to save the Trend!")),
                 amkError);

@@ -7212,14 +7212,6 @@ Den Trend an ihrem Ende anfügen?</translation>
         <translation>Der Trend ist nicht gespeichert: es wurde keine Datei dafür gewählt.</translation>
     </message>
     <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners &quot;%1&quot; lässt sich nicht ermitteln.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
-    </message>
-    <message>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>Die Aufzeichnung ist nicht gestartet: es wurde keine Datei dafür gewählt.</translation>
     </message>

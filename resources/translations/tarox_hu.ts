@@ -7212,14 +7212,6 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <translation>A trend nincs mentve: nem lett fájl választva hozzá.</translation>
     </message>
     <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) szabad helye nem állapítható meg.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
-    </message>
-    <message>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
     </message>

@@ -90,14 +90,28 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
     EXPECT_TRUE(Messages.isEmpty());
     Settings->SetFileSaveMode(sfMode_CSV);
 
-    FreeSpace = -1; // unknown counts as too little
-    EXPECT_FALSE(Archive->StartRecording());
     FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5 - 1; // one byte short of header + estimate
     EXPECT_FALSE(Archive->StartRecording());
-    EXPECT_EQ(Messages.count(StartNoSpace), 2);
+    EXPECT_EQ(Messages, QStringList{StartNoSpace});
     EXPECT_FALSE(QFileInfo::exists(Path));
 
-    FreeSpace += 1;
+    // A free space that cannot be known is no lack of space: the archive's own opening names the file and the
+    // system's reason (its folder is a file here).
+    FreeSpace = -1;
+    const QString plain = Dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(WriteRaw(plain, "not a folder"));
+    const QString underAFile = plain + QStringLiteral("/archive.csv");
+    Archive->SetArchivePath(underAFile);
+    Messages.clear();
+    EXPECT_FALSE(Archive->StartRecording());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n")
+                                    + ArchiveErrorText(arcOpenError)
+                                    + QStringLiteral("\r\nThe file \"%1\" could not be written: %2.")
+                                          .arg(underAFile, QString::fromLocal8Bit(std::strerror(ENOTDIR)))});
+    Archive->SetArchivePath(Path);
+    Messages.clear();
+
+    FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5;
     int unitRefreshes = 0;
     Archive->OnRefreshSeriesUnits = [&] { ++unitRefreshes; };
     ASSERT_TRUE(WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n"));
