@@ -522,6 +522,11 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
     return low < count && Source.PointX(Series, low) == X ? low : -1;
 }
 
+QString TTrendArchive::NoSpaceLine() const
+{
+    return FileNotWrittenLine(FAktFilePath, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
 QString TTrendArchive::FileFailureLine(Integer aCode) const
 {
     switch (aCode) {
@@ -582,6 +587,10 @@ Int64 SystemFreeSpace(const QString& Folder)
         return -1;
     const QStorageInfo storage(Folder);
     if (!storage.isValid() || !storage.isReady())
+        return -1;
+    // A file system without blocks of its own (/proc, /sys) holds no file's data: its "free space" of 0 says
+    // nothing of why a file cannot be made there, which the file's own opening tells.
+    if (storage.bytesTotal() <= 0)
         return -1;
     return storage.bytesAvailable();
 }
@@ -956,7 +965,8 @@ bool TTrendArchive::StartRecording()
         Message(
             Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! There is not enough free disk space to save the record!"))
                 + QStringLiteral("\r\n")
-                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!")),
+                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!"))
+                + QStringLiteral("\r\n") + NoSpaceLine(),
             amkError);
         return false;
     }
@@ -1026,7 +1036,8 @@ void TTrendArchive::WriteRecordingSets()
                         + QStringLiteral("\r\n")
                         + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process is stopped!"))
                         + QStringLiteral("\r\n")
-                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!")),
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!"))
+                        + QStringLiteral("\r\n") + NoSpaceLine(),
                     amkError);
             break;
         }
@@ -1089,7 +1100,8 @@ void TTrendArchive::RunSaveTrend()
     if (freeSpace >= 0
         && !EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                     "There is not enough free space on your hard drive to save the Trend!")),
+                                     "There is not enough free space on your hard drive to save the Trend!"))
+                    + QStringLiteral("\r\n") + NoSpaceLine(),
                 amkError);
         return;
     }

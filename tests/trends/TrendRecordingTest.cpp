@@ -36,8 +36,12 @@ protected:
     }
 };
 
-const QString StartNoSpace = QStringLiteral(
-    "Error! There is not enough free disk space to save the record!\r\nStarting the recording mode is not possible!");
+// A lack of space names the archive, in the system's words for it.
+QString NoSpaceLine(const QString& Path)
+{
+    return QStringLiteral("The file \"%1\" could not be written: %2.")
+        .arg(Path, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
 
 TEST_F(TrendRecordingTest, DiskSpaceRules)
 {
@@ -92,7 +96,11 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
 
     FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5 - 1; // one byte short of header + estimate
     EXPECT_FALSE(Archive->StartRecording());
-    EXPECT_EQ(Messages, QStringList{StartNoSpace});
+    // (The warning that space runs out comes beside it.)
+    EXPECT_EQ(Messages.filter(QStringLiteral("not possible")),
+              QStringList{QStringLiteral("Error! There is not enough free disk space to save the record!\r\n"
+                                         "Starting the recording mode is not possible!\r\n")
+                          + NoSpaceLine(Path)});
     EXPECT_FALSE(QFileInfo::exists(Path));
 
     // A free space that cannot be known is no lack of space: the archive's own opening names the file and the
@@ -197,7 +205,8 @@ TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
     FreeSpace = PVCurrentHeader.size() + 70 * 3 - 1; // three sets unsaved (-1 saved counts as one more)
     EXPECT_TRUE(Archive->SaveTrend());
     EXPECT_EQ(Messages,
-              QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!")});
+              QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!\r\n")
+                          + NoSpaceLine(Path)});
     EXPECT_FALSE(QFileInfo::exists(Path));
     EXPECT_FALSE(Archive->ActualTrendSavingProgress());
 
