@@ -6842,10 +6842,6 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <translation>Auswählen</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Markierungsdateien|*.dat|Alle Dateien|*.*</translation>
     </message>

@@ -6842,10 +6842,6 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <translation>Kiválasztás</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>A fájl (&quot;%s&quot;) nem hozható létre. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Jelölő-adatfájlok|*.dat|Minden fájl|*.*</translation>
     </message>

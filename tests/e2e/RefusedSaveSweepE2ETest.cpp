@@ -33,7 +33,10 @@
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/TrendArchive.h"
+#include "trends/ui/GenDeviceStatusANDErrorForms.h"
+#include "trends/ui/GenMarkersForms.h"
 #include "trends/ui/GenTrendWinForms.h"
+#include "trends/ui/RecordingSettingsForms.h"
 
 #include <gtest/gtest.h>
 
@@ -551,6 +554,72 @@ TEST_F(RefusedSaveSweepE2ETest, TheTrendsSaveAndRecordingNameTheArchiveAndTheSys
         }
     }
     std::cout << "save: Trend window: Save Trend, Recording > Start -> .csv (the archive)" << std::endl;
+    Dialogs.AnswerOthersWith({});
+}
+
+// The TM450's markers window: "Save to file..." of the status records its status reads brought, refused four ways.
+TEST_F(RefusedSaveSweepE2ETest, TheMarkersSaveNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    Device(0)->ShowDevMarkersWin();
+    auto* markers = dynamic_cast<TGenMarkersForm*>(Device(0)->MarkersWin());
+    ASSERT_NE(markers, nullptr);
+    // The device's status, read as its window opens: its records are what the markers window saves.
+    Device(0)->ShowDevStatusWin();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    auto* status = dynamic_cast<TGenDeviceStatusANDErrorForm*>(Device(0)->DeviceStatusWin());
+    ASSERT_NE(status, nullptr);
+    status->DoRefreshEvent();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_GT(markers->RecordCount(), 0);
+    const std::vector<TFoundSave> found = SweepSaves(markers, QStringLiteral("Markers window"), [&](const QString&) {
+        if (markers->RecordCount() == 0) {
+            status->DoRefreshEvent();
+            EXPECT_TRUE(WaitFor([this] { return Idle(); }));
+        }
+    });
+    status->close();
+    EXPECT_TRUE(KindsOf(found).count(QStringLiteral("dat"))) << "no save of the markers was reached";
+}
+
+// The TM450's recording, its file chosen with "Browse..." and started with "Start Recording", refused four ways: the
+// recording does not start, and the file is named with the system's reason.
+TEST_F(RefusedSaveSweepE2ETest, TheRecordingsStartNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    QTemporaryDir scratch;
+    for (TRefusalKind kind : AllRefusalKinds) {
+        TRefusedTarget target(kind, scratch.path());
+        target.Prepare(QStringLiteral("dat"));
+        AnswerWith(&target);
+        const std::size_t mark = Dialogs.Shown().size();
+        bool started = true;
+        TSeen seen;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* settings = dynamic_cast<TRecordingSettingsForm*>(Form);
+            if (!settings)
+                return mrCancel;
+            settings->SetTimersDrivenByHand(true);
+            settings->findChild<QPushButton*>(QStringLiteral("BrowseGomb"))->click();
+            {
+                const std::unique_ptr<TFileSizeLimit> limit = target.Enforce();
+                settings->findChild<QPushButton*>(QStringLiteral("StartGomb"))->click();
+            }
+            started = settings->RecordingReally() || Net()->RecordingIsProgress();
+            seen = SeenSince(mark, settings);
+            return mrCancel;
+        });
+        Node()->SelectRow(0);
+        Node()->PopupMenuOpening();
+        QAction* recording = Node()->Action(QStringLiteral("Action_DeviceRecording"));
+        ASSERT_TRUE(recording->isVisible() && recording->isEnabled());
+        recording->trigger();
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+        EXPECT_FALSE(started) << RefusalKindName(kind);
+        EXPECT_TRUE(seen.SaveDialog) << "the recording's Browse raised no save dialog";
+        ExpectTold(seen, target, QStringLiteral("Start Recording"));
+    }
+    std::cout << "save: Recording window: Browse..., Start Recording -> .dat (the recording file)" << std::endl;
     Dialogs.AnswerOthersWith({});
 }
 
