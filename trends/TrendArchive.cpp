@@ -551,6 +551,11 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
     return low < count && Source.PointX(Series, low) == X ? low : -1;
 }
 
+QString TTrendArchive::NoSpaceLine() const
+{
+    return FileNotWrittenLine(FAktFilePath, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
 QString TTrendArchive::FileFailureLine(Integer aCode) const
 {
     switch (aCode) {
@@ -614,6 +619,10 @@ Int64 SystemFreeSpace(const QString& Folder)
         return -1;
     const QStorageInfo storage(Folder);
     if (!storage.isValid() || !storage.isReady())
+        return -1;
+    // A file system without blocks of its own (/proc, /sys) holds no file's data: its "free space" of 0 says
+    // nothing of why a file cannot be made there, which the file's own opening tells.
+    if (storage.bytesTotal() <= 0)
         return -1;
     return storage.bytesAvailable();
 }
@@ -1014,12 +1023,15 @@ bool TTrendArchive::StartRecording()
         return false;
     const Int64 freeSpace = QueryFreeSpace();
     BuildArchiveHeader();
-    if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
+    // A free space that cannot be known (the folder is not there, or is a file) is no lack of space: the file's
+    // own opening below tells what stands in the way, with the system's reason.
+    if (freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
         CloseArchiveFile();
         Message(
             Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! There is not enough free disk space to save the record!"))
                 + QStringLiteral("\r\n")
-                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!")),
+                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!"))
+                + QStringLiteral("\r\n") + NoSpaceLine(),
             amkError);
         return false;
     }
@@ -1081,14 +1093,16 @@ void TTrendArchive::WriteRecordingSets()
         if (!FSettings)
             break;
         BuildArchiveHeader();
-        if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
+        if (const Int64 freeSpace = QueryFreeSpace();
+            freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
             CloseArchiveFile();
             Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
                                          "Error! There is not enough free disk space to continue the recording!"))
                         + QStringLiteral("\r\n")
                         + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process is stopped!"))
                         + QStringLiteral("\r\n")
-                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!")),
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!"))
+                        + QStringLiteral("\r\n") + NoSpaceLine(),
                     amkError);
             break;
         }
@@ -1147,24 +1161,12 @@ void TTrendArchive::RunSaveTrend()
         return;
     BuildArchiveHeader();
     const Int64 freeSpace = QueryFreeSpace();
-    // A free space that cannot be known is no lack of space: the user is told why, with the folder.
-    if (freeSpace < 0) {
-        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ArchiveFolder()));
-        Message(QFileInfo(ArchiveFolder()).isDir()
-                    ? Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the free space of the folder \"%1\" cannot be "
-                                           "known."))
-                          .arg(folder)
-                    : Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the folder \"%1\" is not there, so its free "
-                                           "space is not known."))
-                          .arg(folder),
-                amkError);
-        return;
-    }
-    if (!EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
+    // A free space that cannot be known is no lack of space: the file's own opening tells what stands in the way.
+    if (freeSpace >= 0
+        && !EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                     "There is not enough free space on your hard drive to save the Trend!")),
+                                     "There is not enough free space on your hard drive to save the Trend!"))
+                    + QStringLiteral("\r\n") + NoSpaceLine(),
                 amkError);
         return;
     }

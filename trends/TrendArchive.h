@@ -209,6 +209,8 @@ private:
     // The line under an error of the archive (code aCode) that names its file and what is wrong with it: the
     // system's reason where the file did not open or take what was written.
     QString FileFailureLine(Integer aCode) const;
+    // The line that names the archive a lack of free space keeps from being written, in the system's words.
+    QString NoSpaceLine() const;
     Integer WriteRecord(const TWriteContext& Context, int Index);
     // ReadArchiveFirstLine with the reason of a failure: -5 unreadable, -4 longer than any header.
     Integer ReadFirstLine(QString& Line);

@@ -6860,10 +6860,6 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <translation>Auswählen</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Markierungsdateien|*.dat|Alle Dateien|*.*</translation>
     </message>
@@ -7228,14 +7224,6 @@ Den Trend an ihrem Ende anfügen?</translation>
     <message>
         <source>The trend is not saved: no file was chosen for it.</source>
         <translation>Der Trend ist nicht gespeichert: es wurde keine Datei dafür gewählt.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners &quot;%1&quot; lässt sich nicht ermitteln.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
     </message>
     <message>
         <source>The recording is not started: no file was chosen for it.</source>

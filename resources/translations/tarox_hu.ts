@@ -6860,10 +6860,6 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <translation>Kiválasztás</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>A fájl (&quot;%s&quot;) nem hozható létre. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Jelölő-adatfájlok|*.dat|Minden fájl|*.*</translation>
     </message>
@@ -7228,14 +7224,6 @@ Hozzáfűzzük a trendet a végéhez?</translation>
     <message>
         <source>The trend is not saved: no file was chosen for it.</source>
         <translation>A trend nincs mentve: nem lett fájl választva hozzá.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) szabad helye nem állapítható meg.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
     <message>
         <source>The recording is not started: no file was chosen for it.</source>

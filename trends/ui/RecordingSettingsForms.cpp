@@ -10,6 +10,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/SaveAndLoaders.h"
 #include "hart/HARTGeneric.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
@@ -528,7 +529,7 @@ bool TRecordingSettingsForm::SampleDataReadAnew() const
     return FLastEndedReadingCycle > FReadingCycleAtLastSample && SampleDataValid();
 }
 
-bool TRecordingSettingsForm::WriteHeader()
+bool TRecordingSettingsForm::WriteHeader(QString* aReason)
 {
     TRecordingHeaderData data;
     data.Version = GetProgramFileVersion();
@@ -540,7 +541,7 @@ bool TRecordingSettingsForm::WriteHeader()
     data.TimeSlice = TimeSlice();
     data.Comments = Comments();
     data.WriteOptions = [this](pugi::xml_node Options) { return WriteRecordOptions(Options); };
-    return FWriter->WriteHeader(data);
+    return FWriter->WriteHeader(data, aReason);
 }
 
 void TRecordingSettingsForm::StartClick()
@@ -582,9 +583,10 @@ void TRecordingSettingsForm::StartClick()
         return;
     if (FWriter->Open(FFilePath, FFileOwerWrite) != TRecordFileOpen::Ok)
         return refuse(tr("The specified file format is not correct, select another file!"));
-    if (!WriteHeader()) {
+    // A file that cannot be made is named with the system's reason: the recording does not start.
+    if (QString reason; !WriteHeader(&reason)) {
         FWriter->CloseWithoutSaving();
-        return;
+        return refuse(FileNotWrittenLine(FFilePath, reason));
     }
     FRecordingStopOut = false;
     FFirstStartTriggerOk = false;

@@ -198,7 +198,7 @@ private:
     enum class TStopKind { None, User, EndTime, StartFailure, Program };
 
     void SetState(TRecordingProgressState Value);
-    bool WriteHeader();
+    bool WriteHeader(QString* aReason = nullptr);
     // A sample is due: written now from values read anew, else it waits for them.
     void TakeSample();
     void WriteSampleNow();
