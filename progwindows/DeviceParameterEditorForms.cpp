@@ -425,14 +425,16 @@ void TDeviceParameterEditorForm::ConnectHARTNetwork()
 
 void TDeviceParameterEditorForm::ShowConnectionState()
 {
-    // The bar tells the device's port as it stands, whether the form drives the device itself or loads a file
+    // The bar tells the device's network as it stands, whether the form drives the device itself or loads a file
     // for a window that does: "Not Connected" beside an open port read as a device out of reach.
-    auto* network = FDevice ? dynamic_cast<TBaseHARTNetwork*>(FDevice->Owner()) : nullptr;
+    TBaseHARTNetwork* network = Network();
+    if (!network && FDevice)
+        network = dynamic_cast<TBaseHARTNetwork*>(FDevice->Owner());
     TComEngine* engine = network && !network->HasState(csDestroying) ? network->ComEngine() : nullptr;
     const bool open = engine && engine->Connected();
     FStatusPanels[pesp_Port]->setText(
         engine ? (open ? tr("%1 Opened.") : tr("%1 Closed.")).arg(engine->Port()) : QString());
-    FStatusPanels[pesp_Connection]->setText(open ? tr("Connected") : tr("Not Connected"));
+    FStatusPanels[pesp_Connection]->setText(FConnectedHARTNetwork || open ? tr("Connected") : tr("Not Connected"));
 }
 
 void TDeviceParameterEditorForm::DisconnectHARTNetwork()
