@@ -6062,6 +6062,10 @@ Prüfen Sie die Datei!</translation>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -8177,6 +8181,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
         <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen!</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 characters: the text was cut to them.</source>
+        <translation>%1 nimmt höchstens %2 Zeichen auf: der Text wurde auf sie gekürzt.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8520,6 +8528,24 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>Die Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Datei laden und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The source does not rise over the pair before</source>
+        <translation>Die Quelle steigt gegenüber dem vorigen Paar nicht an</translation>
+    </message>
+    <message>
+        <source>The output does not rise over the pair before</source>
+        <translation>Der Ausgang steigt gegenüber dem vorigen Paar nicht an</translation>
+    </message>
+    <message>
+        <source>The source and the output are 0</source>
+        <translation>Quelle und Ausgang sind 0</translation>
     </message>
 </context>
 <context>

@@ -6062,6 +6062,10 @@ Ellenőrizze a fájlt!</translation>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; nem szám.</translation>
     </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>Semmi nem töltődött be ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -8177,6 +8181,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
         <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt!</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 characters: the text was cut to them.</source>
+        <translation>%1 legfeljebb %2 karaktert fogad el: a szöveg ennyire rövidült.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8520,6 +8528,24 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>A készülék paraméterei nem álltak vissza az alapértékeikre.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Betölti a fájlt, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The source does not rise over the pair before</source>
+        <translation>A forrás nem nagyobb az előző párénál</translation>
+    </message>
+    <message>
+        <source>The output does not rise over the pair before</source>
+        <translation>A kimenet nem nagyobb az előző párénál</translation>
+    </message>
+    <message>
+        <source>The source and the output are 0</source>
+        <translation>A forrás és a kimenet is 0</translation>
     </message>
 </context>
 <context>
