@@ -223,7 +223,7 @@ QString THART_QelGenericMeasBlock::GetRelayStateInStr() const
                            : Tr(QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Relay de-energised"));
 }
 
-QString THART_QelGenericMeasBlock::GetModeStateInStr() const
+THART_GenericMeasBlock::TSourceText THART_QelGenericMeasBlock::GetModeStateSourceText() const
 {
     static const char* const texts[8] = {
         QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Distance"),
@@ -236,7 +236,13 @@ QString THART_QelGenericMeasBlock::GetModeStateInStr() const
         nullptr,
     };
     const char* text = texts[GetModeState()];
-    return text ? Tr(text) : QString();
+    return text ? TSourceText{"THART_QelGenericMeasBlock", text} : TSourceText{};
+}
+
+QString THART_QelGenericMeasBlock::GetModeStateInStr() const
+{
+    const TSourceText source = GetModeStateSourceText();
+    return source.Text ? Tr(source.Text) : QString();
 }
 
 QString THART_QelGenericMeasBlock::GetShortModeStateInStr() const

@@ -97,6 +97,7 @@ public:
 
 protected:
     QString GetModeStateInStr() const override;
+    TSourceText GetModeStateSourceText() const override;
     QString GetShortModeStateInStr() const override;
     // "Error: %d, Status: %d" with the two words.
     QString GetStatusStateInStr() const override;

@@ -210,10 +210,16 @@ void THART_QelY320MeasBlock::SetLEVDISTUnitANDUnitCode(const QString& aUnit, Byt
     }
 }
 
-QString THART_QelY320MeasBlock::GetModeStateInStr() const
+THART_GenericMeasBlock::TSourceText THART_QelY320MeasBlock::GetModeStateSourceText() const
 {
     const Byte mode = ModeState();
-    return mode < 6 ? Tr(ModeTexts[mode]) : QString();
+    return mode < 6 ? TSourceText{Y320Context, ModeTexts[mode]} : TSourceText{};
+}
+
+QString THART_QelY320MeasBlock::GetModeStateInStr() const
+{
+    const TSourceText source = GetModeStateSourceText();
+    return source.Text ? Tr(source.Text) : QString();
 }
 
 QString THART_QelY320MeasBlock::GetShortModeStateInStr() const

@@ -181,6 +181,7 @@ public:
     void SetSensorTemp(Single) {}
 
     QString GetModeStateInStr() const override;
+    TSourceText GetModeStateSourceText() const override;
     QString GetShortModeStateInStr() const override;
     QString GetStatusStateInStr() const override;
     QString GetShortStatusStateInStr() const override;

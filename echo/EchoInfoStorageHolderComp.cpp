@@ -246,6 +246,16 @@ void TEchoInfoStorageHolder::SetRefreshFlag()
         OnSetRefreshFlag(this);
 }
 
+void TEchoInfoStorageHolder::EndRefreshKeepingFlag()
+{
+    NotifyLinks([this](TEchoInfoSHEventLink* l) {
+        if (l->OnClearRefreshFlag)
+            l->OnClearRefreshFlag(this);
+    });
+    if (OnClearRefreshFlag)
+        OnClearRefreshFlag(this);
+}
+
 void TEchoInfoStorageHolder::ClearRefreshFlag()
 {
     if (FRefreshFlag) {
@@ -1073,11 +1083,16 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     BeginProgress(FLoad, 0, true);
     FLastLoadedCRCIsError = false;
     FLastLoadProblem = TFileProblem::None;
+    // A device's read cut short left the flag set: a file refused leaves the store as that read left it.
+    const bool readCutShort = FRefreshFlag;
     SetRefreshFlag();
     Integer loaded = 0;
     const auto finish = [&](Integer result) {
         EndProgress(FLoad, result, true);
-        ClearRefreshFlag();
+        if (result <= 0 && readCutShort)
+            EndRefreshKeepingFlag();
+        else
+            ClearRefreshFlag();
         return result;
     };
     const auto fail = [&](TFileProblem aProblem) {

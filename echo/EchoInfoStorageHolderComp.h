@@ -112,6 +112,9 @@ public:
     bool RefreshFlag() const { return FRefreshFlag; }
     void SetRefreshFlag();
     void ClearRefreshFlag();
+    // The end of a reading told as ClearRefreshFlag tells it, the flag left set: a file refused after a device's
+    // read was cut short leaves the store as that read left it, not read completely.
+    void EndRefreshKeepingFlag();
 
     // Asks the handlers for a new threshold map; true when any handled it (the end notification follows).
     bool StartReCalcThresholdMaps();

@@ -61,6 +61,14 @@ public:
     Single Percent() const { return FPercent; }
     // Operating mode and status as texts; empty here, the family blocks fill them.
     QString ModeStateInStr() const { return GetModeStateInStr(); }
+    // The operating mode's text in the program's own words, untranslated, and the translation context its
+    // translations stand under; both null where the block names no mode. ModeStateInStr is its translation.
+    struct TSourceText
+    {
+        const char* Context = nullptr;
+        const char* Text = nullptr;
+    };
+    TSourceText ModeStateSourceText() const { return GetModeStateSourceText(); }
     QString ShortModeStateInStr() const { return GetShortModeStateInStr(); }
     QString StatusStateInStr() const { return GetStatusStateInStr(); }
     QString ShortStatusStateInStr() const { return GetShortStatusStateInStr(); }
@@ -135,6 +143,7 @@ public:
 
 protected:
     virtual QString GetModeStateInStr() const { return {}; }
+    virtual TSourceText GetModeStateSourceText() const { return {}; }
     virtual QString GetShortModeStateInStr() const { return {}; }
     virtual QString GetStatusStateInStr() const { return {}; }
     virtual QString GetShortStatusStateInStr() const { return {}; }

@@ -858,6 +858,10 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
     if (fileSeparator.isNull())
         return refuse(SLE_BadColumnHeader);
 
+    // The program ends every line it writes: a last line without its end is a file cut short, whose last value
+    // may read as another number.
+    if (!text.endsWith(QLatin1Char('\n')))
+        return refuseDamaged();
     const std::vector<QStringList> records = ParseCSVRecords(QStringView(text).sliced(lineEnd), fileSeparator);
     const auto lines = static_cast<Integer>(records.size());
     if (lines > MaxParametersToLoad())
@@ -873,12 +877,14 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         Integer type = 0;
         const QString typeText = fields.value(1);
         const QString valueText = fields.value(2);
-        bool ok =
-            fields.size() >= 3 && pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID) && !valueText.isEmpty();
+        bool ok = fields.size() >= 3 && pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID);
         if (ok && !typeText.trimmed().isEmpty() && TryStrToInt(typeText, type))
             ok = type >= t_pvalue_single && type <= t_pvalue_string;
         else
             type = t_pvalue_single;
+        // An empty text is a value the program writes (a unit left without a name); an empty number is not.
+        if (ok && valueText.isEmpty())
+            ok = type == t_pvalue_string4 || type == t_pvalue_string;
         if (ok) {
             p.Type = static_cast<TParamValueType>(type);
             p.Text = valueText;
@@ -1230,7 +1236,12 @@ Integer TParameterSaveAndLoader::CopyCheckedParameters()
             continue;
         if (IsNumericType(d->ValueType()) && !d->SetValue(p->Value()))
             continue;
-        d->SetValueInStr(p->ValueInStr());
+        // An empty four-character text is a value of its own (all four characters blank), which the text
+        // setter takes for no text at all.
+        if (d->ValueType() == t_pvalue_string4 && p->ValueInStr().isEmpty())
+            d->SetString4Text(QString());
+        else
+            d->SetValueInStr(p->ValueInStr());
         // The files carry no unit: the device's own unit stays unless a loaded parameter brings one.
         if (!p->ValueUnitDim().isEmpty() || p->ValueUnitDimCode() != 0) {
             d->SetValueUnitDim(p->ValueUnitDim());

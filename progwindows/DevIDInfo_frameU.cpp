@@ -1,9 +1,14 @@
 #include "progwindows/DevIDInfo_frameU.h"
 
 #include "platform/UserLocale.h"
+#include "platform/ui/Controls.h"
 #include "ui_DevIDInfo_frameU.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <tuple>
 
 TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
     : TFrame(AOwner, Parent), ui(std::make_unique<Ui::TDevIDAndInfo_Frame>())
@@ -20,6 +25,19 @@ TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
         if (OnDevAddressChanged && !FEventChangeDisabled)
             OnDevAddressChanged(this, static_cast<Byte>(Value));
     });
+    // A text longer than the device keeps is cut to what it keeps, and the owner tells it.
+    for (const auto& [edit, label, length] : {std::tuple{ui->TagEdit, static_cast<QLabel*>(ui->TagLabel), 8},
+                                              std::tuple{ui->DesctriptorEdit, static_cast<QLabel*>(ui->DescriptorLabel), 16},
+                                              std::tuple{ui->MessageEdit, static_cast<QLabel*>(ui->MessageLabel), 32},
+                                              std::tuple{ui->DeviceLongTagEdit,
+                                                         static_cast<QLabel*>(ui->DeviceLongTagCaptionLabel), 32}}) {
+        QLabel* caption = label;
+        const int max = length;
+        KeepTextWithin(edit, max, [this, caption, max] {
+            if (OnTextCut)
+                OnTextCut(caption->text(), max);
+        });
+    }
     connect(ui->TagEdit, &QLineEdit::textChanged, this, [this](const QString& S) { RaiseString(OnDevTagChanged, S); });
     connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this,
             [this](const QString& S) { RaiseString(OnDevDestriptionChanged, S); });

@@ -66,6 +66,8 @@ public:
     TButtonClickEvent OnLongTagRefreshButtonClick;
     // Asked by every setter: a field the owner holds an unsent edit of shows that edit, not the value given.
     TDevIDUnsentEditQuery UnsentEdit;
+    // A text typed or pasted past what the device keeps was cut: the field's caption and the characters it keeps.
+    std::function<void(const QString& Caption, int MaxLength)> OnTextCut;
 
 protected:
     // A language switch reaches the frame in whichever window it sits: the designed captions take the new

@@ -131,7 +131,7 @@ void TDeviceParameterEditorForm::AfterConstruction()
     FExitOnApplyComplete = false;
     FExitOnDownloadComplete = false;
     FExitOnDownloadCompleteEnabled = false;
-    FStatusPanels[pesp_Connection]->setText(tr("Not Connected"));
+    ShowConnectionState();
     if (FCreateDevice) {
         TDev_HartGeneric* device = FCreateDevice;
         FCreateDevice = nullptr;
@@ -190,6 +190,7 @@ void TDeviceParameterEditorForm::Notification(TComponent* AComponent, TOperation
         FDevice = nullptr;
         DisconnectHARTNetwork();
         ShowSelectedDeviceType(FDeviceInfo);
+        ShowConnectionState();
     }
 }
 
@@ -307,6 +308,7 @@ void TDeviceParameterEditorForm::SetDevice(TDev_HartGeneric* ADevice)
     }
     if (!ADevice) {
         ShowSelectedDeviceType(FDeviceInfo);
+        ShowConnectionState();
         return;
     }
     FDevice = ADevice;
@@ -314,6 +316,7 @@ void TDeviceParameterEditorForm::SetDevice(TDev_HartGeneric* ADevice)
     BindParameterHolder(FDevice->DeviceParameterHolder());
     BindDeviceInfo(FDevice->DeviceHARTEngine() ? FDevice->DeviceHARTEngine()->DeviceIdentData() : nullptr);
     ConnectHARTNetwork();
+    ShowConnectionState();
 }
 
 void TDeviceParameterEditorForm::BindParameterHolder(TParameterHolder* Value)
@@ -393,6 +396,7 @@ void TDeviceParameterEditorForm::ConnectHARTNetwork()
     if (engine) {
         engine->OnStateChanged = [this](TObject*, const QString& Text) {
             ShowTransportStateWord(FStatusPanels[pesp_TransportState], Text);
+            ShowConnectionState();
         };
         engine->OnMessage = [](TObject*, const QString&) {};
     }
@@ -416,10 +420,21 @@ void TDeviceParameterEditorForm::ConnectHARTNetwork()
         NetworkOneDeviceCMDError(Msg, Mode);
     };
 
-    if (engine)
-        FStatusPanels[pesp_Port]->setText(
-            (engine->Connected() ? tr("%1 Opened.") : tr("%1 Closed.")).arg(engine->Port()));
-    FStatusPanels[pesp_Connection]->setText(tr("Connected"));
+    ShowConnectionState();
+}
+
+void TDeviceParameterEditorForm::ShowConnectionState()
+{
+    // The bar tells the device's network as it stands, whether the form drives the device itself or loads a file
+    // for a window that does: "Not Connected" beside an open port read as a device out of reach.
+    TBaseHARTNetwork* network = Network();
+    if (!network && FDevice)
+        network = dynamic_cast<TBaseHARTNetwork*>(FDevice->Owner());
+    TComEngine* engine = network && !network->HasState(csDestroying) ? network->ComEngine() : nullptr;
+    const bool open = engine && engine->Connected();
+    FStatusPanels[pesp_Port]->setText(
+        engine ? (open ? tr("%1 Opened.") : tr("%1 Closed.")).arg(engine->Port()) : QString());
+    FStatusPanels[pesp_Connection]->setText(FConnectedHARTNetwork || open ? tr("Connected") : tr("Not Connected"));
 }
 
 void TDeviceParameterEditorForm::DisconnectHARTNetwork()
@@ -427,7 +442,6 @@ void TDeviceParameterEditorForm::DisconnectHARTNetwork()
     if (!FConnectedHARTNetwork)
         return;
     FConnectedHARTNetwork = false;
-    FStatusPanels[pesp_Connection]->setText(tr("Not Connected"));
     auto* network = dynamic_cast<TBaseHARTNetwork*>(Owner());
     // A network that is being freed has nothing left to give back to.
     if (!network || network->HasState(csDestroying)) {
@@ -812,9 +826,10 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
     loader->OnProgressParametersMatching = [this](TObject*, Integer Count, Integer Position) {
         FWaitProgressForm->UpdateProgressBar(Count, Position);
     };
-    // A file that does not check out stays in the loaded list, for the user to correct.
-    loader->OnParameterMatchingError = [](TObject*, TParameterHolder*, TParameterHolder*, TApplyParameters& Apply) {
-        Apply = mCancelParameter;
+    // A file that does not check out stays in the loaded list, for the user to correct; one whose values do not
+    // read is damaged, and nothing of it is kept.
+    loader->OnParameterMatchingError = [this](TObject*, TParameterHolder*, TParameterHolder*, TApplyParameters& Apply) {
+        Apply = FValuesNotRead.isEmpty() ? mCancelParameter : mEmptyParameter;
     };
     loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) {
         CloseProgressWindow();
@@ -830,10 +845,17 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
             FAnyError = false;
             return;
         }
+        // A value that is no number where the device keeps one is no value out of range to correct: the file is
+        // damaged, and it is refused whole (told once the load has ended).
+        FValuesNotRead = NotANumberLines();
+        if (!FValuesNotRead.isEmpty()) {
+            ui->ApplyAllGomb->setEnabled(false);
+            ui->DownloadToDeviceGomb->setEnabled(false);
+            return;
+        }
         FAnyError = true;
         ShowLoadMessage(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the "
-                           "table and click on the \"Apply\" button!")
-                            + NotANumberLines(),
+                           "table and click on the \"Apply\" button!"),
                         mtWarning);
         ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
         ui->DownloadToDeviceGomb->setEnabled(false);
@@ -949,6 +971,7 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     ui->DownloadToDeviceGomb->setEnabled(false);
     ui->ApplyAllGomb->setEnabled(false);
     FAnyError = false;
+    FValuesNotRead.clear();
 
     TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
     TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
@@ -969,8 +992,9 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     const TParameterHolder* loaded = loader->TemporaryParameterHolder();
     const bool loadedListToCorrect = loaded && loaded->Parameters()->Count() > 0;
     // A refused or cancelled file changed neither list: the form shows what it showed before.
-    const bool refused = taken == 0 && code != SLE_NoError && code != SLE_ParameterCheckFailed
-                         && code != SLE_RecordNumberMissing;
+    const bool refused = (taken == 0 && code != SLE_NoError && code != SLE_ParameterCheckFailed
+                          && code != SLE_RecordNumberMissing)
+                         || !FValuesNotRead.isEmpty();
     if (refused) {
         FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
         ui->ApplyAllGomb->setEnabled(applyAllBefore);
@@ -983,7 +1007,12 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     }
     FLoadFilename.clear();
     ParameterFileLoadEnded();
-    ReportLoadError(code, name);
+    if (!FValuesNotRead.isEmpty())
+        ShowLoadMessage(tr("The parameters failed to load!\r\nCheck the file!") + FValuesNotRead + QStringLiteral("\r\n")
+                            + tr("Nothing was loaded from the file \"%1\".").arg(name),
+                        mtError);
+    else
+        ReportLoadError(code, name);
     if (!alive)
         return false;
     RefreshButtonsByTicks();
@@ -1226,6 +1255,7 @@ void TDeviceParameterEditorForm::DoShow()
     if (OnWindowShow)
         OnWindowShow(this);
     ConnectHARTNetwork();
+    ShowConnectionState();
     FParameterList_Frm->SetFocusParameterListView();
     PostMessage(this, WM_PARAMEDITOR_AFTER_SHOW, 0, 0);
 }

@@ -155,6 +155,8 @@ protected:
     // ---- the network
     void ConnectHARTNetwork();
     void DisconnectHARTNetwork();
+    // Panels 0 and 1: whether the device's port is open, and its name.
+    void ShowConnectionState();
 
     // ---- the shared flows
     // Loads a file into the form (the preset name, or the open dialog's); true when values were taken into
@@ -258,6 +260,9 @@ protected:
     bool FBatchFailed = false;
     QString FLoadFilename;
     QString FLastLoadedFileName;
+    // The values of the file just read that are no number where the device keeps one, a line each: the file is
+    // refused whole for them.
+    QString FValuesNotRead;
     // A file is being read (its progress lets the message loop turn).
     bool FFileLoadRunning = false;
     QString FSaveFilename;

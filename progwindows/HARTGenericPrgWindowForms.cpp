@@ -8,6 +8,7 @@
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
+#include "platform/ui/Controls.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/PackedTextFields.h"
 #include "progwindows/ParametersNotWritten.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -194,6 +196,15 @@ void THARTGenericPrgWForm::ConnectControls()
         }
         MarkFieldChanged(pwf_FinalAssemblyNumber);
     });
+    // A text longer than the device keeps is cut to what it keeps, and the window's line says so.
+    for (const auto& [edit, label, length] : {std::tuple{ui->TagEdit, ui->TagLabel, 8},
+                                              std::tuple{ui->DesctriptorEdit, ui->DescriptorLabel, 16},
+                                              std::tuple{ui->MessageEdit, ui->MessageLabel, 32}}) {
+        QLabel* caption = label;
+        const int max = length;
+        KeepTextWithin(edit, max, [this, caption, max] { TextCutTold(caption->text(), max); });
+    }
+    KeepTextWithin(ui->DeviceLongTagEdit, 32, [this] { TextCutTold(tr("Long Tag:"), 32); });
     connect(ui->TagEdit, &QLineEdit::textChanged, this, [this] {
         if (!FDevSettingsChangedDisabled)
             FTagEditUnsent = true;
@@ -205,25 +216,29 @@ void THARTGenericPrgWForm::ConnectControls()
         MarkFieldChanged(pwf_Tag);
     });
     // A number typed on the "Output and PV" page differs from the device's until the page writes it.
-    const auto onOutputEdit = [this](bool& Unsent, auto Held) {
-        return [this, &Unsent, Held](double Value) {
+    const auto onOutputEdit = [this](TPrgWinOutputField Field, bool& Unsent, auto Held) {
+        return [this, Field, &Unsent, Held](double Value) {
             if (FDevSettingsChangedDisabled)
                 return;
             const THART_Generic* driver = Driver();
             Unsent = !driver || Single(Value) != Held(driver->OutputInfo());
             // An edit of the device's setting, as an identity text is: "Send", the close and "Refresh" know of it.
-            if (Unsent)
+            if (Unsent) {
+                OutputFieldTyped(Field);
                 MarkSettingsChanged();
-            else
+            } else {
                 RefreshSettingsChangedState();
+            }
         };
     };
     connect(ui->UpperRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
-            onOutputEdit(FUpperRangeEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.UpperRangeValue; }));
+            onOutputEdit(pof_UpperRange, FUpperRangeEditUnsent,
+                         [](const THART_RdPVOutputInfo& Info) { return Info.UpperRangeValue; }));
     connect(ui->LowerRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
-            onOutputEdit(FLowerRangeEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.LowerRangeValue; }));
+            onOutputEdit(pof_LowerRange, FLowerRangeEditUnsent,
+                         [](const THART_RdPVOutputInfo& Info) { return Info.LowerRangeValue; }));
     connect(ui->DampingSPE, &QDoubleSpinBox::valueChanged, this,
-            onOutputEdit(FDampingEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.Damping; }));
+            onOutputEdit(pof_Damping, FDampingEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.Damping; }));
     connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this, onEdit(pwf_Descriptor));
     connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
     connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
@@ -795,6 +810,27 @@ QStringList THARTGenericPrgWForm::UnsentOutputEditNames() const
 void THARTGenericPrgWForm::DropUnsentOutputEdits()
 {
     FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
+    UpdateOutputAndPVFields();
+    RefreshSettingsChangedState();
+}
+
+bool THARTGenericPrgWForm::OutputEditUnsent(TPrgWinOutputField Field) const
+{
+    switch (Field) {
+    case pof_UpperRange: return FUpperRangeEditUnsent;
+    case pof_LowerRange: return FLowerRangeEditUnsent;
+    case pof_Damping: return FDampingEditUnsent;
+    }
+    return false;
+}
+
+void THARTGenericPrgWForm::DropUnsentOutputEdit(TPrgWinOutputField Field)
+{
+    switch (Field) {
+    case pof_UpperRange: FUpperRangeEditUnsent = false; break;
+    case pof_LowerRange: FLowerRangeEditUnsent = false; break;
+    case pof_Damping: FDampingEditUnsent = false; break;
+    }
     UpdateOutputAndPVFields();
     RefreshSettingsChangedState();
 }
@@ -1893,6 +1929,16 @@ void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vec
             };
             return Start(*parts);
         });
+}
+
+void THARTGenericPrgWForm::TextCutTold(const QString& Caption, int MaxLength)
+{
+    QString field = Caption.trimmed();
+    while (field.endsWith(QLatin1Char(':')))
+        field.chop(1);
+    ShowOutcomeNow([field, MaxLength] {
+        return tr("%1 takes at most %2 characters: the text was cut to them.").arg(field).arg(MaxLength);
+    });
 }
 
 QString THARTGenericPrgWForm::DampingTakenNearestText(Single Taken)

@@ -54,6 +54,9 @@ enum TDwnlSetATFormShow { t_dwnl_status, t_dwnl_pr_settings, t_dwnl_exit_when_no
 
 using TDownloadSettingsFormShow = TSet<TDwnlSetATFormShow>;
 
+// The numbers of the "Output and PV" page that the user types and writes.
+enum TPrgWinOutputField { pof_UpperRange, pof_LowerRange, pof_Damping };
+
 // The identity field groups whose changes wait for "Send".
 enum TPrgWinIdentityField {
     pwf_PollingAddress,
@@ -179,6 +182,10 @@ public:
     QStringList UnsentOutputEditNames() const;
     // Those edits dropped: each field shows again what the device answered last.
     void DropUnsentOutputEdits();
+    // One of them typed and not written.
+    bool OutputEditUnsent(TPrgWinOutputField Field) const;
+    // That edit dropped: the field shows again what the device answered last.
+    void DropUnsentOutputEdit(TPrgWinOutputField Field);
     // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one. The tag
     // and the long tag share a field group, but each has an edit of its own.
     std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
@@ -289,6 +296,9 @@ protected:
     // device's parameter list, its tables) goes back to what the device holds, so that no other view and no
     // later opening shows a dropped edit as the device's. The edits of this layer live in its fields alone.
     virtual void DropUnsentEdits() {}
+    // The user typed a number into a field of the "Output and PV" page that differs from the device's: a layer
+    // that shows the same value another way (a parameter) lets the typed one stand alone. Nothing here.
+    virtual void OutputFieldTyped(TPrgWinOutputField /*Field*/) {}
     // What closing asks about: the edits "Send" writes, and in a family window what goes with the window besides
     // (a window of its own that closes with it). The close's Yes writes all of it (WritingAtClose).
     virtual bool UnsentAtClose() { return IsSettingsChanged(); }
@@ -388,6 +398,9 @@ protected:
     // An action that ended at once, with nothing sent (a file loaded into the window), tells Text as the latest
     // outcome; Failed shows it as a failure. An outcome still awaited keeps the line.
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
+    // A text typed or pasted into the identity field Caption names was longer than the device keeps (MaxLength
+    // characters) and was cut: the window's line says so.
+    void TextCutTold(const QString& Caption, int MaxLength);
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
     // Notes, when they say something, follow: what the load did besides (edits it replaced, values it left out);
@@ -521,6 +534,7 @@ private:
     static QString ReadDoneText(Word Command);
     // What the user is told of a damping the device could not hold as typed and took as the nearest it can.
     static QString DampingTakenNearestText(Single Taken);
+
     static QString ReadFailedText(Word Command);
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;

@@ -28,6 +28,10 @@
 
 namespace {
 
+// The parameter that holds the device's maximum measuring distance.
+constexpr int MaxMeasuringDistanceParameter = 4;
+
+
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
     auto* page = new QWidget;
@@ -100,6 +104,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
         FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
         FVMTOnOffFrm->OnVMTFileNotLoaded = VMT_Frm()->OnVMTFileNotLoaded;
+        FVMTOnOffFrm->OnSourceLimits = VMT_Frm()->OnSourceLimits;
     }
     LimitFieldsToTheirParameters();
     DeviceReset_GroupBox()->setVisible(true);
@@ -401,6 +406,22 @@ Byte TQelEchoMapFamilyPrgWForm::HeldUnitOf(const TParameterItem* Item) const
         return 0;
     const Byte device = driver->GetParam(number).DimCode;
     return SizeOf(device).Quantity != qNone ? device : 0;
+}
+
+bool TQelEchoMapFamilyPrgWForm::VMTSourceLimits(double& Min, double& Max) const
+{
+    // A pair's source is a level or distance the device measures: from 0 to its maximum measuring distance (P04), as
+    // the device holds it (read: a length in a unit), in the table's unit.
+    const THART_QelGeneric* driver = QelDriver();
+    const TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    if (!table)
+        return false;
+    const THART_QelGenericParamItem range = driver->GetParam(MaxMeasuringDistanceParameter);
+    if (!(range.Value > 0) || !IsLengthUnit(range.DimCode) || !IsLengthUnit(table->InputDimCode()))
+        return false;
+    Min = 0;
+    Max = InUnit(range.Value, range.DimCode, table->InputDimCode());
+    return true;
 }
 
 double TQelEchoMapFamilyPrgWForm::InUnit(double Value, Byte From, Byte To)

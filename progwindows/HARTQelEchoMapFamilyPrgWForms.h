@@ -57,6 +57,8 @@ public:
     Byte ListLengthUnitCode() const;
     // The levels of the linearisation table are lengths: a new length unit takes them with it.
     void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    // A pair's source lies within the device's measuring range: 0 to its maximum measuring distance.
+    bool VMTSourceLimits(double& Min, double& Max) const override;
     void UpdateParameterItem(Byte index) override;
     // A unit chosen and not sent goes with the edits: the values go back to the units the device holds.
     void DropUnsentEdits() override;

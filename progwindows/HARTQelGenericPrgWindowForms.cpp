@@ -225,6 +225,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
     vmt->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
     vmt->OnVMTFileNotLoaded = [this](TObject*, const QString& FileName) { ShowFileLoadOutcome(FileName, false); };
+    vmt->OnSourceLimits = [this](double& Min, double& Max) { return VMTSourceLimits(Min, Max); };
 
     TParameters_Frame* frame = FParameters_Frm;
     frame->SetUserSecurityLevel(UserSecurityLevel());
@@ -237,6 +238,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         // The address parameter entered in its row is the identity field's edit too, a typed address replaced.
         if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
             AddressParameterShown();
+        SharedParameterEdited(Number);
     };
     // A damping the device keeps as a step of its list shows as the seconds the step stands for, as the pages
     // show it ("1000 sec" where the list holds step 9).
@@ -270,15 +272,22 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     // latest action: no outcome of an earlier one stays on show.
     frame->LoadParameterersFromFileGombOnClick = [this](TObject*) {
         ClearOutcome();
+        bool fields = false;
+        if (!ConfirmLoadOverFieldEdits(fields))
+            return;
         TSettingsFileLoadEdits edits(ParameterHolder());
         const QPointer<THARTQelGenericPrgWForm> alive(this);
         const bool loaded = FParameters_Frm->LoadParamFromFileExecute();
         if (!alive)
             return;
         if (loaded) {
+            if (fields)
+                DropFieldEditsForFile();
             FileValuesTaken(edits);
             std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
             const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(QelDriver(), fileEdits);
+            for (Integer number : fileEdits)
+                SharedParameterEdited(number);
             FileUnitsSettled();
             ParametersLoadedFromFile();
             if (const QStringList replaced = edits.ReplacedEdits(); !leftOut.empty() || !replaced.isEmpty())
@@ -301,6 +310,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
     connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
+    id->OnTextCut = [this](const QString& Caption, int MaxLength) { TextCutTold(Caption, MaxLength); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
     id->OnDevMessageChanged = [base](TObject*, const QString& Value) { base->MessageEdit->setText(Value); };
@@ -903,6 +913,62 @@ void THARTQelGenericPrgWForm::ChangeParameterValueATDigit(Byte aParamNum, Intege
     item->SetCheckedForDownloadUpload(true);
     FParameterItemChanged = true;
     MarkSettingsChanged();
+    SharedParameterEdited(aParamNum);
+}
+
+void THARTQelGenericPrgWForm::OutputFieldTyped(TPrgWinOutputField Field)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    const THART_QelGeneric::TSharedParameters shared = driver->SharedParameters();
+    const Integer number = Field == pof_Damping      ? shared.Damping
+                           : Field == pof_UpperRange ? shared.Upper
+                                                     : shared.Lower;
+    TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    if (!item || !HasUnsentEdit(item))
+        return;
+    item->BeginUpdate();
+    item->SetChecked(FTickedBeforeEdit.count(number) && FTickedBeforeEdit.at(number));
+    item->SetCheckedForDownloadUpload(false);
+    item->BackToLastOkValue();
+    item->EndUpdate();
+    FTickedBeforeEdit.erase(number);
+    RefreshParameterItemChanged();
+    UpdateBasicModeFields();
+}
+
+void THARTQelGenericPrgWForm::SharedParameterEdited(Integer aNumber)
+{
+    const THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list || aNumber < 0 || !HasUnsentEdit(list->Parameters()->GetItemByPID(aNumber)))
+        return;
+    const THART_QelGeneric::TSharedParameters shared = driver->SharedParameters();
+    for (const auto& [number, field] : {std::pair{shared.Damping, pof_Damping}, std::pair{shared.Upper, pof_UpperRange},
+                                        std::pair{shared.Lower, pof_LowerRange}})
+        if (number == aNumber && OutputEditUnsent(field))
+            DropUnsentOutputEdit(field);
+}
+
+bool THARTQelGenericPrgWForm::ConfirmLoadOverFieldEdits(bool& Fields)
+{
+    const QStringList names = UnsentIdentityTextNames() + UnsentOutputEditNames();
+    Fields = !names.isEmpty();
+    if (!Fields)
+        return true;
+    return MessageDlg(tr("These fields have changes that were not sent to the device: %1\r\nLoad the file and drop "
+                         "the changes?")
+                          .arg(names.join(QStringLiteral(", "))),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+           == mrYes;
+}
+
+void THARTQelGenericPrgWForm::DropFieldEditsForFile()
+{
+    DropUnsentIdentityTexts();
+    DropUnsentOutputEdits();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1709,6 +1775,7 @@ bool THARTQelGenericPrgWForm::CheckVMTTableAndReport()
         return true;
     if (code == VMTCheck_NotFilled)
         return false;
+    MarkPairThatDoesNotRise(code, row);
     if (code == VMTCheck_ZeroValuesOnly)
         MessageDlg(tr("The table contains values of only 0.0 items! \r\n Please check the values"), mtWarning,
                    TMsgDlgButtons{mbOK});
@@ -1748,6 +1815,7 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         DropDeclinedVMT();
         return true;
     }
+    MarkPairThatDoesNotRise(code, row);
     const TModalResult answer = MessageDlg(
         tr("The Linearisation Table (VMT) has been modified, but the filling is not correct!\r\nPlease fix it and try "
            "again!\r\nOr is ignored and continue the process without downloading the table?\r\nIf yes, then "
@@ -1759,6 +1827,22 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         Result = false;
     }
     return true;
+}
+
+void THARTQelGenericPrgWForm::MarkPairThatDoesNotRise(int Code, int Row)
+{
+    // The pair the check stopped at says why in its own row: the message goes, the row stays to be corrected.
+    const THART_QelGeneric* driver = QelDriver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    TVMTItem* item = table && Row >= 1 ? table->GetItem(Row - 1) : nullptr;
+    if (!item)
+        return;
+    switch (Code) {
+    case VMTCheck_InputsNotRising: item->SetStatus(tr("The source does not rise over the pair before")); break;
+    case VMTCheck_OutputsNotRising: item->SetStatus(tr("The output does not rise over the pair before")); break;
+    case VMTCheck_ZeroValuesOnly: item->SetStatus(tr("The source and the output are 0")); break;
+    default: break;
+    }
 }
 
 void THARTQelGenericPrgWForm::DropDeclinedVMT()
@@ -1946,6 +2030,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         return;
     // The editor takes the device's list over: what the file leaves to be sent is settled against the list as
     // the window holds it now.
+    bool fields = false;
+    if (!ConfirmLoadOverFieldEdits(fields))
+        return;
     TSettingsFileLoadEdits edits(ParameterHolder());
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     BeginLoadFileUpdate();
@@ -1965,11 +2052,15 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     std::vector<TValueLeftOut> leftOut;
     QStringList replaced;
     if (result == 1) {
+        if (fields)
+            DropFieldEditsForFile();
         FileValuesTaken(edits);
         std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
         // What the window holds greyed or read-only in the state the file's values put it in takes back the
         // window's value.
         leftOut = edits.LeaveOut(QelDriver(), fileEdits);
+        for (Integer number : fileEdits)
+            SharedParameterEdited(number);
         replaced = edits.ReplacedEdits();
         FileUnitsSettled();
         ParametersLoadedFromFile();

@@ -58,6 +58,9 @@ public:
     virtual void BeforeRefreshAdvancedMode() {}
     // The linearisation table's check with its warning; false when the table cannot be written.
     virtual bool CheckVMTTableAndReport();
+    // The values a linearisation pair's source may take on the device, in the table's input unit: false where the
+    // window knows none.
+    virtual bool VMTSourceLimits(double& /*Min*/, double& /*Max*/) const { return false; }
     virtual void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item);
     virtual void UpdateDevIDWriteAccess(bool allowed);
     virtual void HwCodeParameterChanged(TParameterItem* item) {}
@@ -262,6 +265,18 @@ private:
     // writes and every page shows.
     void PollingAddressTyped(int aAddress);
     void AddressParameterShown();
+    // The range and damping of "Output and PV" are the device's range and damping parameters written another way:
+    // one value, sent once, as the user set it last. A number typed there drops the parameter's edit (a file's, a
+    // row's, a page's); an edit of the parameter drops the number typed.
+    void OutputFieldTyped(TPrgWinOutputField Field) override;
+    void SharedParameterEdited(Integer aNumber);
+    // Before a settings file is loaded over identity texts or "Output and PV" numbers typed and not sent (which no
+    // file settles): the user is asked, as "Refresh" asks. False for "No": nothing is loaded. Fields: whether there
+    // were any, to be dropped once the file has loaded.
+    bool ConfirmLoadOverFieldEdits(bool& Fields);
+    void DropFieldEditsForFile();
+    // The pair at Row (one-based) that a failed table check (Code) stopped at tells why in its status.
+    void MarkPairThatDoesNotRise(int Code, int Row);
     // The address parameter written (the list's own "Send") ends the field's edit of the same address.
     void AddressParameterSent(const std::set<int>& Written);
     void ParametersFrameDefault(bool& SetDefaultValue);

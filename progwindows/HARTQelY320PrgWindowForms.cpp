@@ -16,6 +16,7 @@
 #include "drivers/HARTQelY320.h"
 #include "drivers/SweepControlDSHolder.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoListItems.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
@@ -2419,6 +2420,20 @@ TEchoInfoStorageHolder* StoreOf(THART_QelY320* aDriver)
     return sink ? sink->Store() : nullptr;
 }
 
+// Whether a read cut short brought part of the echo data: it leaves the store's refresh flag set, and the echo list's
+// rows that hold a value again came with it (the read emptied them first). The rest the list and the diagram show is
+// emptied or of the reading before.
+bool EchoReadBroughtPart(TEchoInfoStorageHolder* aStore)
+{
+    if (!aStore || !aStore->RefreshFlag())
+        return false;
+    const TEchoListItems* list = aStore->EchoList();
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->GetItem(i)->ValueOkValid())
+            return true;
+    return false;
+}
+
 TOpenDialog* ThresholdDialog(TComponent* aOwner, bool aSave)
 {
     TOpenDialog* dialog = aSave ? Create<TSaveDialog>(aOwner) : Create<TOpenDialog>(aOwner);
@@ -2532,7 +2547,14 @@ void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
                 return onlyList ? tr("The echo list was read from the device.")
                                 : tr("The echo list and the echo map were read from the device.");
             },
-            [onlyList] {
+            // Taken once the read has ended: a later change of the store does not change what it brought.
+            [this, onlyList, inPart = std::make_shared<std::optional<bool>>()] {
+                if (!*inPart)
+                    *inPart = EchoReadBroughtPart(StoreOf(Y320Driver()));
+                if (**inPart)
+                    return onlyList ? tr("The echo list was read only in part: its rows without values were not read.")
+                                    : tr("The echo list and the echo map were read only in part: what the list and the "
+                                         "diagram show is not one whole reading.");
                 return onlyList ? tr("The echo list was not read from the device.")
                                 : tr("The echo list and the echo map were not read from the device.");
             },

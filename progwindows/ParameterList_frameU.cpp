@@ -361,6 +361,9 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
         QString changeMark = Item->ValueChanged() ? QStringLiteral("*") : QString();
         const QString status = StatusText(Item->StatusIndex(), Item->Status());
         Row->setText(3, status);
+        // A long reason ("The parameter is outside the allowable range, ...") is read whole in its tooltip where
+        // the column cuts it.
+        Row->setToolTip(3, status);
         const int image = StatusImageIndex(Item->StatusIndex());
         Row->setData(0, rrImageIndex, image);
         Row->setIcon(0, FVisibleStatesImages ? StateImage(image) : QIcon());

@@ -9,6 +9,8 @@
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -263,6 +265,7 @@ QByteArray TVMTSaveAndLoader::WriteCSVKind(Integer& Written)
 Integer TVMTSaveAndLoader::LoadFromFile(const QString& File_Name)
 {
     FLastLoadUnits = {};
+    FLastDamagedRow = {};
     if (CheckLoadFile(File_Name) != SLE_NoError)
         return 0;
     if (!FMentendoVMTHolder) {
@@ -476,7 +479,17 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
         } else if (child.type() == pugi::node_element) {
             // A row that does not read (a value that is no number) is damage: left out, the table would lose
             // a point and still pass for whole.
-            return RefusedDamaged();
+            TDamagedRow row;
+            row.Row = static_cast<Integer>(pairs.size()) + 1;
+            if (FromPugi(child.name()) == kItem && !idText.isEmpty() && TryStrToInt(idText, id)) {
+                Single value = 0;
+                const bool sourceReads = TryStrToFloat(AttributeText(child, kInputValue), value, header.FormatSettings);
+                const QString& name = sourceReads ? kOutputValue : kInputValue;
+                row.Part = sourceReads ? TDamagedRow::drOutput : TDamagedRow::drSource;
+                row.Text = AttributeText(child, name).trimmed();
+                row.Missing = row.Text.isEmpty();
+            }
+            return RefusedDamaged(row);
         }
         if (!DoLoadProgress(recordNumber, children))
             return refuse(SLE_LoadCancelled);
@@ -538,7 +551,11 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
             pairs.push_back(pair);
         } else if (!lines.at(i).trimmed().isEmpty()) {
             // The program writes no line it cannot read back: one that does not is damage, not a pair left out.
-            return RefusedDamaged();
+            return RefusedDamaged(DamagedLine(static_cast<Integer>(pairs.size()) + 1, lines.at(i),
+                                              QChar(CSVFieldSeparator), [&fs](const QString& aText) {
+                                                  Single value = 0;
+                                                  return ReadFileNumber(aText, value, fs);
+                                              }));
         }
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
@@ -573,7 +590,11 @@ Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
             && TryStrToFloat(second, pair.Output, fs))
             pairs.push_back(pair);
         else if (!lines.at(i).trimmed().isEmpty())
-            return RefusedDamaged();
+            return RefusedDamaged(DamagedLine(static_cast<Integer>(pairs.size()) + 1, lines.at(i), QLatin1Char(' '),
+                                              [&fs](const QString& aText) {
+                                                  Single value = 0;
+                                                  return TryStrToFloat(aText, value, fs);
+                                              }));
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
     }
@@ -589,11 +610,55 @@ Integer TVMTSaveAndLoader::Refused(Integer Code)
     return 0;
 }
 
-Integer TVMTSaveAndLoader::RefusedDamaged()
+Integer TVMTSaveAndLoader::RefusedDamaged(const TDamagedRow& Row)
 {
+    FLastDamagedRow = Row;
     DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
     DoLoadComplete(0);
     return 0;
+}
+
+TVMTSaveAndLoader::TDamagedRow TVMTSaveAndLoader::DamagedLine(Integer Row, const QString& Line, QChar Separator,
+                                                              const std::function<bool(const QString&)>& ReadsAsNumber)
+{
+    TDamagedRow row;
+    row.Row = Row;
+    QString first, second;
+    const bool two = SplitTwoFields(Line, Separator, first, second);
+    if (!two)
+        first = Line;
+    if (!ReadsAsNumber(first)) {
+        row.Part = TDamagedRow::drSource;
+        row.Text = first.trimmed();
+    } else {
+        row.Part = TDamagedRow::drOutput;
+        row.Text = two ? second.trimmed() : QString();
+    }
+    row.Missing = row.Text.isEmpty();
+    return row;
+}
+
+QString TVMTSaveAndLoader::LastLoadFailureLine(const QString& aFileName, const QString& aKindName) const
+{
+    const TDamagedRow& row = FLastDamagedRow;
+    if (row.Row <= 0 || LastErrorCodeATLoad() != SLE_FileUnreadable)
+        return TSaveAndLoader::LastLoadFailureLine(aFileName, aKindName);
+    // One sentence per case, for the translators.
+    const char* text = nullptr;
+    const bool source = row.Part == TDamagedRow::drSource;
+    if (row.Part == TDamagedRow::drNotAPair)
+        text = QT_TRANSLATE_NOOP("TVMTSaveAndLoader", "The file \"%1\" is damaged: its row %2 is no pair of the table.");
+    else if (row.Missing)
+        text = source ? QT_TRANSLATE_NOOP("TVMTSaveAndLoader", "The file \"%1\" is damaged: its row %2 has no source value.")
+                      : QT_TRANSLATE_NOOP("TVMTSaveAndLoader", "The file \"%1\" is damaged: its row %2 has no output value.");
+    else
+        text = source ? QT_TRANSLATE_NOOP("TVMTSaveAndLoader", "The file \"%1\" is damaged: the source value of its row %2, "
+                                                               "\"%3\", is no number the table can hold.")
+                      : QT_TRANSLATE_NOOP("TVMTSaveAndLoader", "The file \"%1\" is damaged: the output value of its row %2, "
+                                                               "\"%3\", is no number the table can hold.");
+    const QString line = QCoreApplication::translate("TVMTSaveAndLoader", text);
+    return line.contains(QLatin1String("%3")) ? line.arg(aFileName, QString::number(row.Row), row.Text)
+                                              : line.arg(aFileName, QString::number(row.Row));
 }
 
 std::vector<Integer> TVMTSaveAndLoader::LineCountCodes(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty)

@@ -37,6 +37,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 class TCRC_Generator;
@@ -111,6 +112,22 @@ public:
     };
     const TLoadUnits& LastLoadUnits() const { return FLastLoadUnits; }
 
+    // The row of a file the last load refused as damaged, as the table would number it (the first pair is row 1),
+    // and what in it does not read: a side's value that is no number the table can hold (its text as the file
+    // gives it), a side without a value, or a row that is no pair at all. Row 0: the last load refused no row.
+    struct TDamagedRow
+    {
+        enum TPart { drNotAPair, drSource, drOutput };
+        Integer Row = 0;
+        TPart Part = drNotAPair;
+        bool Missing = false;
+        QString Text;
+    };
+    const TDamagedRow& LastDamagedRow() const { return FLastDamagedRow; }
+    // The line the user reads about the last load's failure: the row and the value for a row refused, else what
+    // the base tells.
+    QString LastLoadFailureLine(const QString& aFileName, const QString& aKindName = QString()) const;
+
 private:
     // One pair as a reader found it, before it reaches the table; a code of 0 where the file gives none.
     struct TReadPair
@@ -139,8 +156,12 @@ private:
     static Integer CheckPairsMakeATable(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty);
     // Reports the code and the completion of nothing loaded; 0.
     Integer Refused(Integer Code);
-    // Refuses a file whose content does not read as its kind's (a row or line the program never writes); 0.
-    Integer RefusedDamaged();
+    // Refuses a file whose content does not read as its kind's (a row or line the program never writes), Row
+    // named as what does not read; 0.
+    Integer RefusedDamaged(const TDamagedRow& Row);
+    // The damaged row of a line kind's line that does not read as two numbers split by Separator.
+    static TDamagedRow DamagedLine(Integer Row, const QString& Line, QChar Separator,
+                                   const std::function<bool(const QString&)>& ReadsAsNumber);
     // Reports the codes in the order they were set; the load goes on to the table when the last one allows
     // it. Returns the number of pairs loaded, after the completion event.
     Integer FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes, TLoadedFajlTypes Kind,
@@ -155,4 +176,5 @@ private:
     TVMTHolder* FMentendoVMTHolder = nullptr;
     TVMTSaveLoadSettingsClass* FVMTSaveLoadSettingsClass = nullptr;
     TLoadUnits FLastLoadUnits;
+    TDamagedRow FLastDamagedRow;
 };

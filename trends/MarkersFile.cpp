@@ -235,11 +235,12 @@ void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aReco
 }
 
 bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
-                     QString* aError, const TMarkersSaveOptions& aOptions)
+                     QString* aReason, const TMarkersSaveOptions& aOptions)
 {
     pugi::xml_document doc;
     BuildMarkersDocument(doc, aRecords, aHeader, aOptions);
-    return XmlSaveToFile(doc, aFileName, aError);
+    QString sentence;
+    return XmlSaveToFile(doc, aFileName, &sentence, TXmlFormat::Indented, aReason);
 }
 
 QString MarkersFileNameWithDat(const QString& aFileName)

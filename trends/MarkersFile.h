@@ -119,9 +119,10 @@ LongWord MarkersRecordsCRC(const TMarkersRecords& aRecords);
 // The document of the records.
 void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
                           const TMarkersSaveOptions& aOptions = TMarkersSaveOptions());
-// Builds the document, then saves it through a temporary file; false (and *aError) when it cannot be written.
+// Builds the document, then saves it through a temporary file; false (and *aReason, the system's reason) when it
+// cannot be written.
 bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
-                     QString* aError = nullptr, const TMarkersSaveOptions& aOptions = TMarkersSaveOptions());
+                     QString* aReason = nullptr, const TMarkersSaveOptions& aOptions = TMarkersSaveOptions());
 // The file name a save writes: the extension replaced by (or given) ".dat".
 QString MarkersFileNameWithDat(const QString& aFileName);
 

@@ -144,7 +144,7 @@ pugi::xml_node TRecordingFileWriter::Header()
     return ChildByName(FDoc->document_element(), QStringLiteral("Header"));
 }
 
-bool TRecordingFileWriter::WriteHeader(const TRecordingHeaderData& aData)
+bool TRecordingFileWriter::WriteHeader(const TRecordingHeaderData& aData, QString* aReason)
 {
     if (!FOpen)
         return false;
@@ -182,7 +182,7 @@ bool TRecordingFileWriter::WriteHeader(const TRecordingHeaderData& aData)
     AppendTextElement(info, QStringLiteral("ConfigurationBlocksNumber"), QString::number(FConfigBlocksNum));
     AppendTextElement(info, QStringLiteral("DataBlocksNumber"), QString::number(FDataBlocksNum));
     AppendTextElement(header, QStringLiteral("CRC_Checksum"), QString());
-    return Save();
+    return Save(nullptr, aReason);
 }
 
 void TRecordingFileWriter::SetEnd(TDateTime aEnd)
@@ -248,7 +248,7 @@ void TRecordingFileWriter::Forget()
     FImage = TFileImage();
 }
 
-bool TRecordingFileWriter::Save(QString* aError)
+bool TRecordingFileWriter::Save(QString* aError, QString* aReason)
 {
     if (!FOpen)
         return false;
@@ -260,14 +260,14 @@ bool TRecordingFileWriter::Save(QString* aError)
         case TInPlace::NotApplicable: break;
         }
     }
-    return SaveWhole(aError);
+    return SaveWhole(aError, aReason);
 }
 
-bool TRecordingFileWriter::SaveWhole(QString* aError)
+bool TRecordingFileWriter::SaveWhole(QString* aError, QString* aReason)
 {
     Forget();
     const QByteArray bytes = XmlSaveToBytes(*FDoc);
-    if (!AtomicSaveFile(FPath, bytes, aError))
+    if (!AtomicSaveFile(FPath, bytes, aError, aReason))
         return false;
     FPending.clear();
     FLastSave = lsWhole;

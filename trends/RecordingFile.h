@@ -72,9 +72,9 @@ public:
     bool IsOpen() const { return FOpen; }
     const QString& Path() const { return FPath; }
 
-    // Fills "Header" anew (in place when there is one) with "CRC_Checksum" empty, and saves. False when the
-    // file cannot be written.
-    bool WriteHeader(const TRecordingHeaderData& aData);
+    // Fills "Header" anew (in place when there is one) with "CRC_Checksum" empty, and saves. False (and *aReason,
+    // the system's reason) when the file cannot be written.
+    bool WriteHeader(const TRecordingHeaderData& aData, QString* aReason = nullptr);
     // Rewrites "End" of the header.
     void SetEnd(TDateTime aEnd);
 
@@ -90,7 +90,7 @@ public:
     // Saves what is in the document; false when it cannot be written (the file then stays as it was after the
     // last good save, and the blocks not written are written by the next save). A block is complete when Save
     // is called: it is not written again.
-    bool Save(QString* aError = nullptr);
+    bool Save(QString* aError = nullptr, QString* aReason = nullptr);
     // The normal end: saves, writes the checksum, saves again and closes.
     bool CloseWithChecksum();
     // Closes without writing anything.
@@ -121,7 +121,7 @@ private:
 
     pugi::xml_node Header();
     void SetHeaderNumber(const char* aName, Integer aValue);
-    bool SaveWhole(QString* aError);
+    bool SaveWhole(QString* aError, QString* aReason = nullptr);
     TInPlace SaveInPlace(QString* aError);
     void TakeImage(const QByteArray& aBytes);
     void Forget();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStringDecoder>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -173,9 +175,36 @@ bool PrintsOnlyTheDay(const QString& Format)
     return !Format.isEmpty();
 }
 
+const char* const TimeStampWord = QT_TRANSLATE_NOOP("TGenTrendWindow", "Time stamp");
+
+// The header's word for the time stamp: the same in every language of the interface.
 QString TimeStampText()
 {
-    return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Time stamp"));
+    return QString::fromLatin1(TimeStampWord);
+}
+
+// The translations of the interface languages the program carries, loaded once (and kept to the end: they are
+// asked only for what earlier versions wrote).
+const std::vector<std::unique_ptr<QTranslator>>& InterfaceLanguages()
+{
+    static const auto* languages = [] {
+        auto* found = new std::vector<std::unique_ptr<QTranslator>>;
+        const QDir folder(QStringLiteral(":/translations"));
+        for (const QString& file : folder.entryList({QStringLiteral("tarox_*.qm")}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(file)))
+                found->push_back(std::move(translator));
+        }
+        return found;
+    }();
+    return *languages;
+}
+
+// The time stamp's word as an earlier version wrote it under Language.
+QString TimeStampTextIn(const QTranslator& Language)
+{
+    const QString text = Language.translate("TGenTrendWindow", TimeStampWord);
+    return text.isEmpty() ? TimeStampText() : text;
 }
 
 QString SaveErrorText()
@@ -522,6 +551,11 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
     return low < count && Source.PointX(Series, low) == X ? low : -1;
 }
 
+QString TTrendArchive::NoSpaceLine() const
+{
+    return FileNotWrittenLine(FAktFilePath, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
 QString TTrendArchive::FileFailureLine(Integer aCode) const
 {
     switch (aCode) {
@@ -559,7 +593,10 @@ QString ArchiveErrorText(Integer Code)
 
 QString FormatByteSize(Int64 Size, const TFormatSettings& FS)
 {
-    static const char* const Units[] = {" Bytes", " KiB", " MiB", " GiB", " TiB", " PiB"};
+    // The word is the user's language's; the binary prefixes' symbols are the same in every language.
+    const QString units[] = {QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Bytes")),
+                             QStringLiteral(" KiB"), QStringLiteral(" MiB"), QStringLiteral(" GiB"),
+                             QStringLiteral(" TiB"), QStringLiteral(" PiB")};
     double value = static_cast<double>(Size);
     int unit = 0;
     while (unit < 5 && std::trunc(value / 1024.0) != 0) {
@@ -568,7 +605,7 @@ QString FormatByteSize(Int64 Size, const TFormatSettings& FS)
     }
     const double fraction = std::abs(value - std::trunc(value));
     const QString number = Format(fraction > 0.1 ? QStringLiteral("%.2n") : QStringLiteral("%.0n"), {value}, FS);
-    return number + QLatin1String(Units[unit]);
+    return number + units[unit];
 }
 
 QString FormatByteSize(Int64 Size)
@@ -582,6 +619,10 @@ Int64 SystemFreeSpace(const QString& Folder)
         return -1;
     const QStorageInfo storage(Folder);
     if (!storage.isValid() || !storage.isReady())
+        return -1;
+    // A file system without blocks of its own (/proc, /sys) holds no file's data: its "free space" of 0 says
+    // nothing of why a file cannot be made there, which the file's own opening tells.
+    if (storage.bytesTotal() <= 0)
         return -1;
     return storage.bytesAvailable();
 }
@@ -702,30 +743,56 @@ void TTrendArchive::ArchiveInfoChanged()
 
 // --- Archive file ----------------------------------------------------------------------------------------
 
-QString TTrendArchive::BuildArchiveHeader()
+QString TTrendArchive::HeaderLine(const THeaderWords& Words) const
 {
     QString header;
     if (FSettings) {
         const TCSV_FileSettings* csv = FSettings->CSV_FileSettings();
         const QChar separator = csv->ListItemSeparator();
-        header = TimeStampText()
+        header = Words.TimeStamp
                  + Format(QStringLiteral(" [%s %s]"), {csv->DateFormat(), csv->TimeFormat()}, UserFormatSettings());
         const TDataFieldsMapping* mapping = FSettings->DataFieldsMap();
-        const QString pvName = FSeriesSource ? FSeriesSource->PVQuantityName() : QString();
         for (int i = 0; i < mapping->Count(); ++i) {
             const TMappingDataFieldsItem* field = mapping->GetItem(i);
             if (!field->Active())
                 continue;
-            header += separator + (FSeriesSource ? FSeriesSource->FieldHeaderText(field->FieldValue()) : field->FieldValue());
+            header += separator + Words.Field(field->FieldValue());
             if (FSettings->AttachUnitToDataFieldHeader() && !field->MeasureUnit().isEmpty())
                 header += QStringLiteral(" [") + field->MeasureUnit() + QLatin1Char(']');
-            if (i == 0 && !pvName.isEmpty())
-                header += QStringLiteral(" - (") + pvName + QLatin1Char(')');
+            if (i == 0 && !Words.PVQuantity.isEmpty())
+                header += QStringLiteral(" - (") + Words.PVQuantity + QLatin1Char(')');
         }
     }
     header += QStringLiteral("\r\n");
+    return header;
+}
+
+QString TTrendArchive::BuildArchiveHeader()
+{
+    const QString header = HeaderLine({TimeStampText(), [](const QString& Value) { return Value; },
+                                       FSeriesSource ? FSeriesSource->PVQuantityName() : QString()});
     FAktHeaderLength = static_cast<int>(header.size());
     return header;
+}
+
+bool TTrendArchive::IsEarlierLanguageHeader(const QString& Line) const
+{
+    if (!FSettings)
+        return false;
+    for (const std::unique_ptr<QTranslator>& language : InterfaceLanguages()) {
+        const QTranslator& in = *language;
+        THeaderWords words{TimeStampTextIn(in), [](const QString& Value) { return Value; },
+                           FSeriesSource ? FSeriesSource->PVQuantityNameIn(in) : QString()};
+        // The field names were written as they stand at first, later as the legend translates them.
+        if (HeaderLine(words) == Line)
+            return true;
+        words.Field = [this, &in](const QString& Value) {
+            return FSeriesSource ? FSeriesSource->FieldHeaderTextIn(Value, in) : Value;
+        };
+        if (HeaderLine(words) == Line)
+            return true;
+    }
+    return false;
 }
 
 Integer TTrendArchive::WriteArchiveHeader()
@@ -834,14 +901,21 @@ Integer TTrendArchive::OpenArchiveFile()
         const QChar separator = FSettings->CSV_FileSettings()->ListItemSeparator();
         if (headers) {
             const QString header = BuildArchiveHeader();
-            if (header != firstLine) {
+            // A header an earlier version wrote in the language the user read then stands for this one: the
+            // records after it are the same.
+            if (header != firstLine && !IsEarlierLanguageHeader(firstLine)) {
                 DropFile();
                 return arcUnsuitableFormat;
             }
             FAktHeaderStr = header;
         } else {
+            // A header, also one in the language an earlier version wrote it in.
             const qsizetype cut = firstLine.indexOf(separator);
-            if (cut >= 0 && firstLine.left(cut).contains(TimeStampText())) {
+            const QString first = firstLine.left(cut);
+            bool header = first.contains(TimeStampText());
+            for (const std::unique_ptr<QTranslator>& language : InterfaceLanguages())
+                header = header || first.contains(TimeStampTextIn(*language));
+            if (cut >= 0 && header) {
                 DropFile();
                 return arcUnsuitableFormat;
             }
@@ -949,12 +1023,15 @@ bool TTrendArchive::StartRecording()
         return false;
     const Int64 freeSpace = QueryFreeSpace();
     BuildArchiveHeader();
-    if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
+    // A free space that cannot be known (the folder is not there, or is a file) is no lack of space: the file's
+    // own opening below tells what stands in the way, with the system's reason.
+    if (freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
         CloseArchiveFile();
         Message(
             Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! There is not enough free disk space to save the record!"))
                 + QStringLiteral("\r\n")
-                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!")),
+                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!"))
+                + QStringLiteral("\r\n") + NoSpaceLine(),
             amkError);
         return false;
     }
@@ -1016,14 +1093,16 @@ void TTrendArchive::WriteRecordingSets()
         if (!FSettings)
             break;
         BuildArchiveHeader();
-        if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
+        if (const Int64 freeSpace = QueryFreeSpace();
+            freeSpace >= 0 && !EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
             CloseArchiveFile();
             Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
                                          "Error! There is not enough free disk space to continue the recording!"))
                         + QStringLiteral("\r\n")
                         + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process is stopped!"))
                         + QStringLiteral("\r\n")
-                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!")),
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!"))
+                        + QStringLiteral("\r\n") + NoSpaceLine(),
                     amkError);
             break;
         }
@@ -1082,24 +1161,12 @@ void TTrendArchive::RunSaveTrend()
         return;
     BuildArchiveHeader();
     const Int64 freeSpace = QueryFreeSpace();
-    // A free space that cannot be known is no lack of space: the user is told why, with the folder.
-    if (freeSpace < 0) {
-        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ArchiveFolder()));
-        Message(QFileInfo(ArchiveFolder()).isDir()
-                    ? Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the free space of the folder \"%1\" cannot be "
-                                           "known."))
-                          .arg(folder)
-                    : Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                           "The Trend is not saved: the folder \"%1\" is not there, so its free "
-                                           "space is not known."))
-                          .arg(folder),
-                amkError);
-        return;
-    }
-    if (!EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
+    // A free space that cannot be known is no lack of space: the file's own opening tells what stands in the way.
+    if (freeSpace >= 0
+        && !EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
-                                     "There is not enough free space on your hard drive to save the Trend!")),
+                                     "There is not enough free space on your hard drive to save the Trend!"))
+                    + QStringLiteral("\r\n") + NoSpaceLine(),
                 amkError);
         return;
     }

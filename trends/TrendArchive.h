@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QTranslator;
 class TArchiveSettings;
 class TArchiveFileStream;
 struct TFormatSettings;
@@ -32,12 +33,17 @@ public:
     virtual int PointCount(int Series) const = 0;
     virtual double PointX(int Series, int Index) const = 0;
     virtual double PointY(int Series, int Index) const = 0;
-    // The quantity the PV series (series 0) measures as its axis title names it; empty when the window does
-    // not show it.
+    // The quantity the PV series (series 0) measures, in the program's own words: the header names it so in
+    // whatever language the user reads (the file's format never follows the interface language); empty when the
+    // window does not show it.
     virtual QString PVQuantityName() const { return {}; }
-    // The text the header gives a field of the mapping: its value as the user reads it in the language chosen
-    // (the trend's own series names translated, as the legend shows them); the value itself by default.
-    virtual QString FieldHeaderText(const QString& aFieldValue) const { return aFieldValue; }
+    // How earlier versions wrote the quantity and a field's value (FieldValue) into the header while the user read
+    // the interface language Language: they wrote them translated. Only to recognise such an archive.
+    virtual QString PVQuantityNameIn(const QTranslator& Language) const { return PVQuantityName(); }
+    virtual QString FieldHeaderTextIn(const QString& aFieldValue, const QTranslator& Language) const
+    {
+        return aFieldValue;
+    }
     // The point set at Index stands where no sample was taken (the trend's lines break there): it has no value
     // in any series.
     virtual bool IsBreak(int Index) const { return false; }
@@ -129,8 +135,13 @@ public:
     // --- Archive file -----------------------------------------------------------------------------------
     // Opens (or re-checks) the archive at ArchivePath(): 0 or an error code; a failure leaves it closed.
     Integer OpenArchiveFile();
-    // The header line for the present settings (CR LF included); its length becomes AktHeaderLength().
+    // The header line for the present settings (CR LF included); its length becomes AktHeaderLength(). It is
+    // the same whatever language the user reads.
     QString BuildArchiveHeader();
+    // Line is the header an earlier version wrote for the present settings while the user read one of the
+    // interface languages the program carries (it translated the time stamp's word, the quantity and the trend's
+    // own field names): such an archive is appended to as one with the header BuildArchiveHeader gives.
+    bool IsEarlierLanguageHeader(const QString& Line) const;
     // Writes the built header at the file's position: 0, -5 with no file open, -3 when writing failed.
     Integer WriteArchiveHeader();
     // The first line of the open file plus CR LF; false when it cannot be read.
@@ -198,12 +209,22 @@ private:
     // The line under an error of the archive (code aCode) that names its file and what is wrong with it: the
     // system's reason where the file did not open or take what was written.
     QString FileFailureLine(Integer aCode) const;
+    // The line that names the archive a lack of free space keeps from being written, in the system's words.
+    QString NoSpaceLine() const;
     Integer WriteRecord(const TWriteContext& Context, int Index);
     // ReadArchiveFirstLine with the reason of a failure: -5 unreadable, -4 longer than any header.
     Integer ReadFirstLine(QString& Line);
     void WriteRecordingSets();
     void RunSaveTrend();
     void ArchiveInfoChanged();
+    // The words of a header line: the time stamp's, and how a field's value and the quantity are written.
+    struct THeaderWords
+    {
+        QString TimeStamp;
+        std::function<QString(const QString& FieldValue)> Field;
+        QString PVQuantity;
+    };
+    QString HeaderLine(const THeaderWords& Words) const;
     void UpdateSavedFigures();
     static QString CountText(int Value);
     static QString FileSizeText(Int64 Value);

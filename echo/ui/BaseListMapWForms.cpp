@@ -738,6 +738,8 @@ void TBaseListMapWForm::StorageRefreshFlagCleared()
 {
     if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() && FEchoInfoStorageHolder->EchoMap()->Count() == 0)
         ShowChartMessage(TChartMessage::NoEchoMap);
+    // A file refused after a read that was cut short ends with the flag still set: the drawing is still that read's.
+    TellReadCutOff();
 }
 
 void TBaseListMapWForm::ClearDiagram()

@@ -31,6 +31,12 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     auto* layout = new QHBoxLayout(this);
     auto* listBox = new QGroupBox(tr("Echo list"), this);
     auto* listLayout = new QVBoxLayout(listBox);
+    FReadInPartLabel = new QLabel(ReadInPartText(), listBox);
+    FReadInPartLabel->setObjectName(QStringLiteral("EchoReadInPartLabel"));
+    FReadInPartLabel->setWordWrap(true);
+    FReadInPartLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
+    FReadInPartLabel->hide();
+    listLayout->addWidget(FReadInPartLabel);
     FEchoListLV = Create<TEchoListListView>(this, listBox);
     FEchoListLV->setObjectName(QStringLiteral("EchoListLV"));
     // The echo the device took as the level stands out in bold.
@@ -145,9 +151,18 @@ QString TEchoListMapFrame::AttentionText()
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+QString TEchoListMapFrame::ReadInPartText()
+{
+    return tr("Attention!\r\nThe echo data was not read completely: the echo list and the diagram do not show one "
+              "whole reading. Please refresh!")
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 void TEchoListMapFrame::changeEvent(QEvent* Event)
 {
     TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange && FReadInPartLabel)
+        FReadInPartLabel->setText(ReadInPartText());
     if (Event->type() == QEvent::LanguageChange && FAttention)
         FAttention->setText(AttentionText());
     if (Event->type() == QEvent::LanguageChange && FTimeSpin)
@@ -161,6 +176,11 @@ void TEchoListMapFrame::AfterConstruction()
     FEchoListEventLink->OnChanged = [this](TObject*) { UpdateSaveEnabled(); };
     FEchoListEventLink->OnItemAdd = [this](TObject*, auto) { UpdateSaveEnabled(); };
     FEchoListEventLink->OnItemDel = [this](TObject*, auto) { UpdateSaveEnabled(); };
+    FStoreLink = Create<TEchoInfoSHEventLink>(nullptr);
+    FStoreLink->OnRefreshFlagChanged = [this](TObject*, bool aSet) {
+        if (!aSet)
+            FReadInPartLabel->hide();
+    };
 }
 
 void TEchoListMapFrame::BeforeDestruction()
@@ -170,6 +190,8 @@ void TEchoListMapFrame::BeforeDestruction()
     FDeviceInfo = nullptr;
     Free(FEchoListEventLink);
     FEchoListEventLink = nullptr;
+    Free(FStoreLink);
+    FStoreLink = nullptr;
     TFrame::BeforeDestruction();
 }
 
@@ -181,6 +203,7 @@ void TEchoListMapFrame::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FEchoInfoStorageHolder) {
         FEchoInfoStorageHolder = nullptr;
         FEchoListLV->SetEchoInfoStorageHolder(nullptr);
+        FReadInPartLabel->hide();
         UpdateSaveEnabled();
     }
     if (AComponent == FEchoListMapDiagramForm)
@@ -198,12 +221,15 @@ void TEchoListMapFrame::SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value)
         return;
     if (FEchoInfoStorageHolder) {
         FEchoInfoStorageHolder->EchoList()->UnRegisterLink(FEchoListEventLink);
+        FEchoInfoStorageHolder->UnRegisterLink(FStoreLink);
         FEchoInfoStorageHolder->RemoveFreeNotification(this);
     }
     FEchoInfoStorageHolder = Value;
+    FReadInPartLabel->hide();
     if (Value) {
         Value->FreeNotification(this);
         Value->EchoList()->RegisterLink(FEchoListEventLink);
+        Value->RegisterLink(FStoreLink);
     }
     FEchoListLV->SetEchoInfoStorageHolder(Value);
     if (FEchoListMapDiagramForm)
@@ -241,6 +267,9 @@ bool TEchoListMapFrame::RefreshEnabled() const
 
 void TEchoListMapFrame::SetRefreshEnabled(bool Value)
 {
+    // A read starts (false) or has ended (true): one that ended with the store's refresh flag still set was cut
+    // short, and the list shows part of its echoes beside emptied rows.
+    FReadInPartLabel->setVisible(Value && FEchoInfoStorageHolder && FEchoInfoStorageHolder->RefreshFlag());
     FDiagramRefreshEnabled = Value;
     if (FEchoListMapDiagramForm)
         FEchoListMapDiagramForm->SetRefreshEnabled(Value);

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class TBaseTableEventLinks;
 class TDeviceIdentData;
+class TEchoInfoSHEventLink;
 class TEchoListListView;
 class TMySpinEdit;
 
@@ -83,6 +84,10 @@ public:
     QCheckBox* SaveFullDiagnosticCheckBox() const { return FFullDiagnostic; }
     QPushButton* ShowDiagramGomb() const { return FShowDiagramButton; }
     QLabel* WarningMsgEchoDrawNotSupportedLabel() const { return FWarningLabel; }
+    // Over the echo list while what it and the diagram show is not one whole reading: a read ended cut short (a
+    // lost port, a silent device) and left the store's refresh flag set. Hidden while a read runs and once the store
+    // holds a whole reading again.
+    QLabel* EchoReadInPartLabel() const { return FReadInPartLabel; }
     TSaveDialog* SaveDialog() const { return FSaveDialog; }
     TOpenDialog* OpenDialog() const { return FOpenDialog; }
 
@@ -95,6 +100,7 @@ protected:
 private:
     // The notice that the list's values are not those of polling, in the language chosen.
     static QString AttentionText();
+    static QString ReadInPartText();
     void OnlyEchoListChanged();
     void AutoRefreshChanged();
 
@@ -110,6 +116,9 @@ private:
     QCheckBox* FFullDiagnostic = nullptr;
     QPushButton* FShowDiagramButton = nullptr;
     QLabel* FWarningLabel = nullptr;
+    QLabel* FReadInPartLabel = nullptr;
+    // The store's refresh flag: cleared, the store holds a whole reading (or file) again.
+    TEchoInfoSHEventLink* FStoreLink = nullptr;
     TSaveDialog* FSaveDialog = nullptr;
     TOpenDialog* FOpenDialog = nullptr;
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -182,7 +183,14 @@ TListMapViewerForm::TListMapViewerForm(TComponent* AOwner, QWidget* Parent) : TB
 {
     SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("ListMapViewerForm"));
-    SetCaption(tr("Echo Diagram - Diagram Viewer"));
+    ShowCaption();
+}
+
+void TListMapViewerForm::ShowCaption()
+{
+    SetCaption(FShownFileName.isEmpty()
+                   ? tr("Echo Diagram - Diagram Viewer")
+                   : tr("Echo Diagram - Diagram Viewer - %1").arg(QFileInfo(FShownFileName).fileName()));
 }
 
 TListMapViewerForm::~TListMapViewerForm() = default;
@@ -312,6 +320,13 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
         SetLoadedDevDevTypeID(shownType);
         SetLoadedDevDevID(shownId);
     }
+    const QString fileName = aFileName.isEmpty() ? FOpenDialog->FileName() : aFileName;
+    // A refused file leaves the store, and with it the drawing, as they were: the title keeps naming the file
+    // they are of.
+    if (result == 1) {
+        FShownFileName = fileName;
+        ShowCaption();
+    }
     // Nothing was read without a file name or a store.
     if (result != -1 && result != -1003) {
         FFileRead = FFileRead || result == 1;
@@ -320,9 +335,10 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
     }
     // The message stands over the new drawing.
     if (aShowMessages)
-        ShowEchoDataFileLoadMessage(result, aFileName.isEmpty() ? FOpenDialog->FileName() : aFileName,
+        ShowEchoDataFileLoadMessage(result, fileName,
                                     EchoInfoStorageHolder() ? EchoInfoStorageHolder()->LastLoadProblem()
-                                                            : TFileProblem::None);
+                                                            : TFileProblem::None,
+                                    FShownFileName);
     return result;
 }
 
@@ -397,6 +413,7 @@ void TListMapViewerForm::resizeEvent(QResizeEvent* Event)
 void TListMapViewerForm::Retranslate()
 {
     TBaseListMapWForm::Retranslate();
+    ShowCaption();
     NameRowsOfTheFamily();
 }
 

@@ -105,6 +105,9 @@ public:
     Word GainAt(int aIndex) const;
 
     TEchoInfoStorageHolder* OwnStore() const { return FMyEchoInfoStorageHolder; }
+    // The file the viewer shows (the last one it loaded whole; a file it refuses leaves it on show); empty before
+    // the first. The window's title names it.
+    const QString& ShownFileName() const { return FShownFileName; }
     TEchoInfoParamListView* EchoInfoParamLV() const { return FInfoLV; }
     TOpenDialog* EchoLMOpenDialog() const { return FOpenDialog; }
     // The distance factor and offset of the microvolt drawing (1 and 0).
@@ -143,6 +146,8 @@ private:
     double AmplitudeAboveGain(Word aADValue, Word aGain, Word aMinAD) const;
     void SetBottomRange(bool aFromOne);
     void ShowUserLevelUnlockDialog();
+    // The viewer's title, with the name of the file shown.
+    void ShowCaption();
 
     TEchoInfoStorageHolder* FMyEchoInfoStorageHolder = nullptr;
     TEchoInfoParamListView* FInfoLV = nullptr;
@@ -152,6 +157,7 @@ private:
     Integer FLoadedDevDevTypeID = EchoViewer::DevTypeDefault;
     // A file was read into the viewer (whole or in part): until then its rows are the empty viewer's.
     bool FFileRead = false;
+    QString FShownFileName;
     Integer FLoadedDevDevID = -1;
     bool FEnabledAutoOpenAtStart = false;
     bool FDistGainModeOn = true;

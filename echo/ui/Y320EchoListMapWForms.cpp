@@ -317,13 +317,17 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
     return result;
 }
 
-void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem)
+void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem,
+                                 const QString& aStillShown)
 {
     // Under the message, the file and what was wrong with it; a file that read well but held nothing to
-    // load is named as such.
-    const QString line = aProblem != TFileProblem::None
-                             ? FileProblemLine(aFileName, aProblem, QObject::tr("an echo data file"))
-                             : QObject::tr("The file \"%1\" holds no echo data.").arg(aFileName);
+    // load is named as such. The file a refused one leaves on show is named, so that its drawing is not taken
+    // for the refused file's.
+    QString line = aProblem != TFileProblem::None
+                       ? FileProblemLine(aFileName, aProblem, QObject::tr("an echo data file"))
+                       : QObject::tr("The file \"%1\" holds no echo data.").arg(aFileName);
+    if (!aStillShown.isEmpty())
+        line += QStringLiteral("\r\n") + QObject::tr("The diagram still shows the file \"%1\".").arg(aStillShown);
     switch (aResult) {
     case -2:
         MessageDlg(QObject::tr("Error loading file") + QStringLiteral(" :") + QObject::tr("incorrect checksum")

@@ -63,8 +63,10 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
                                bool aShowMessages, bool aOnlyValues);
 // The message the load with messages shows for its result: the error of a wrong checksum (-2) or of a
 // failed load (-3), each with a line naming aFileName and what was wrong with it (aProblem, as the store
-// found it); "Load successful!" for 1; nothing for the other results.
-void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem);
+// found it); "Load successful!" for 1; nothing for the other results. A window that keeps showing the file it
+// showed before a refused one names that file in aStillShown, which the error then names as still shown.
+void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem,
+                                 const QString& aStillShown = QString());
 
 // The warning of a threshold settings file that did not load, with a line naming aFileName and what was wrong
 // with it, as the store's descriptor found it.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
@@ -692,4 +693,20 @@ void SetTabShown(QTabWidget* Tabs, QWidget* Page, bool Shown)
     const int index = Tabs ? Tabs->indexOf(Page) : -1;
     if (index >= 0 && Tabs->isTabVisible(index) != Shown)
         Tabs->setTabVisible(index, Shown);
+}
+
+void KeepTextWithin(QLineEdit* Edit, int MaxLength, std::function<void()> Told)
+{
+    if (!Edit || MaxLength <= 0)
+        return;
+    Edit->setMaxLength(32767);
+    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit, MaxLength, Told = std::move(Told)](const QString& Text) {
+        if (Text.size() <= MaxLength)
+            return;
+        const int cursor = std::min<int>(Edit->cursorPosition(), MaxLength);
+        Edit->setText(Text.left(MaxLength));
+        Edit->setCursorPosition(cursor);
+        if (Told)
+            Told();
+    });
 }

@@ -49,6 +49,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QPoint>
+#include <functional>
 #include <initializer_list>
 #include <QRect>
 #include <QString>
@@ -217,6 +218,12 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
 // as far as the view grows wider or the other columns narrower.
 void KeepColumnWithinView(QTreeView* View, int Column, double MinShare);
 class QTableView;
+class QLineEdit;
+
+// A text field of at most MaxLength characters that cuts no text without a word: a text typed or pasted past the
+// limit is cut there (the field holds the cut text) and Told hears of it, to tell the user. The field's own maximum,
+// which drops what goes past it silently, is lifted.
+void KeepTextWithin(QLineEdit* Edit, int MaxLength, std::function<void()> Told);
 // The same for a table: every value put into one of the columns later, and every value once the table's font or
 // style changes or it is shown, reads whole; the columns are never narrowed.
 void KeepColumnsWidenedToContents(QTableView* View, std::initializer_list<int> Columns);

@@ -3959,6 +3959,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Aus der Datei &quot;%1&quot; geladen.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>Das Diagramm zeigt weiterhin die Datei &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -6058,6 +6062,10 @@ Prüfen Sie die Datei!</translation>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6314,6 +6322,12 @@ Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</t
     <message>
         <source>Load echo data from file...</source>
         <translation>Echodaten aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Echodaten wurden nicht vollständig gelesen: Die Echoliste und das Diagramm zeigen keine vollständige Messung. Bitte aktualisieren!</translation>
     </message>
 </context>
 <context>
@@ -6850,10 +6864,6 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <translation>Auswählen</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Markierungsdateien|*.dat|Alle Dateien|*.*</translation>
     </message>
@@ -7220,14 +7230,6 @@ Den Trend an ihrem Ende anfügen?</translation>
         <translation>Der Trend ist nicht gespeichert: es wurde keine Datei dafür gewählt.</translation>
     </message>
     <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners &quot;%1&quot; lässt sich nicht ermitteln.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
-    </message>
-    <message>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>Die Aufzeichnung ist nicht gestartet: es wurde keine Datei dafür gewählt.</translation>
     </message>
@@ -7246,6 +7248,10 @@ Den Trend an ihrem Ende anfügen?</translation>
     <message>
         <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
         <translation>Die Aufzeichnung ist beendet: %1 Datensätze wurden in die Datei &quot;%2&quot; geschrieben.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
     </message>
 </context>
 <context>
@@ -8175,6 +8181,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
         <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen!</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 characters: the text was cut to them.</source>
+        <translation>%1 nimmt höchstens %2 Zeichen auf: der Text wurde auf sie gekürzt.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8518,6 +8528,24 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>Die Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Datei laden und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The source does not rise over the pair before</source>
+        <translation>Die Quelle steigt gegenüber dem vorigen Paar nicht an</translation>
+    </message>
+    <message>
+        <source>The output does not rise over the pair before</source>
+        <translation>Der Ausgang steigt gegenüber dem vorigen Paar nicht an</translation>
+    </message>
+    <message>
+        <source>The source and the output are 0</source>
+        <translation>Quelle und Ausgang sind 0</translation>
     </message>
 </context>
 <context>
@@ -10871,6 +10899,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>ADInc.</source>
         <translation>AD-Inkr.</translation>
+    </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Echodiagramm – Diagrammbetrachter – %1</translation>
     </message>
 </context>
 <context>
@@ -15233,6 +15265,14 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (der nächste Wert, den das Gerät zu den eingegebenen %3 halten kann)</translation>
     </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>Die Echoliste wurde nur teilweise gelesen: Ihre Zeilen ohne Werte wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>Die Echoliste und die Echokarte wurden nur teilweise gelesen: Was die Liste und das Diagramm zeigen, ist keine vollständige Messung.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18041,6 +18081,29 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
 The VMT mode is activated, the device will be ignored the tank shape settings!</source>
         <translation>Achtung!<byte value="xd"/>
 Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterform!</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 ist kein Wertepaar der Tabelle.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Quellwert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Quellwert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihre Zeile %2 hat keinen Ausgangswert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Der Ausgangswert ihrer Zeile %2, &quot;%3&quot;, ist keine Zahl, die die Tabelle aufnehmen kann.</translation>
     </message>
 </context>
 <context>

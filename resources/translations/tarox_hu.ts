@@ -3959,6 +3959,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Loaded from the file &quot;%1&quot;.</source>
         <translation>Betöltve ebből a fájlból: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The diagram still shows the file &quot;%1&quot;.</source>
+        <translation>A diagram továbbra is ezt a fájlt mutatja: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -6058,6 +6062,10 @@ Ellenőrizze a fájlt!</translation>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; nem szám.</translation>
     </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>Semmi nem töltődött be ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6314,6 +6322,12 @@ A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</tr
     <message>
         <source>Load echo data from file...</source>
         <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely: the echo list and the diagram do not show one whole reading. Please refresh!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhangadatok kiolvasása nem volt teljes: a visszhanglista és a diagram nem egyetlen teljes mérést mutat. Kérjük, frissítsen!</translation>
     </message>
 </context>
 <context>
@@ -6850,10 +6864,6 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <translation>Kiválasztás</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>A fájl (&quot;%s&quot;) nem hozható létre. %s</translation>
-    </message>
-    <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Jelölő-adatfájlok|*.dat|Minden fájl|*.*</translation>
     </message>
@@ -7220,14 +7230,6 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <translation>A trend nincs mentve: nem lett fájl választva hozzá.</translation>
     </message>
     <message>
-        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) szabad helye nem állapítható meg.</translation>
-    </message>
-    <message>
-        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
-    </message>
-    <message>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
     </message>
@@ -7246,6 +7248,10 @@ Hozzáfűzzük a trendet a végéhez?</translation>
     <message>
         <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
         <translation>A felvétel leállt: %1 rekord került ebbe a fájlba: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>bájt</translation>
     </message>
 </context>
 <context>
@@ -8175,6 +8181,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
         <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt!</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 characters: the text was cut to them.</source>
+        <translation>%1 legfeljebb %2 karaktert fogad el: a szöveg ennyire rövidült.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8518,6 +8528,24 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>A készülék paraméterei nem álltak vissza az alapértékeikre.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Betölti a fájlt, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The source does not rise over the pair before</source>
+        <translation>A forrás nem nagyobb az előző párénál</translation>
+    </message>
+    <message>
+        <source>The output does not rise over the pair before</source>
+        <translation>A kimenet nem nagyobb az előző párénál</translation>
+    </message>
+    <message>
+        <source>The source and the output are 0</source>
+        <translation>A forrás és a kimenet is 0</translation>
     </message>
 </context>
 <context>
@@ -10871,6 +10899,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>ADInc.</source>
         <translation>AD növ.</translation>
+    </message>
+    <message>
+        <source>Echo Diagram - Diagram Viewer - %1</source>
+        <translation>Visszhangdiagram – diagrammegjelenítő – %1</translation>
     </message>
 </context>
 <context>
@@ -15233,6 +15265,14 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
         <translation>%1 = %2 (a beírt %3 értékhez legközelebbi érték, amelyet a készülék tárolni tud)</translation>
     </message>
+    <message>
+        <source>The echo list was read only in part: its rows without values were not read.</source>
+        <translation>A visszhanglistát csak részben sikerült kiolvasni: az érték nélküli sorai nem lettek kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
+        <translation>A visszhanglistát és a visszhangtérképet csak részben sikerült kiolvasni: amit a lista és a diagram mutat, az nem egyetlen teljes mérés.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18040,6 +18080,29 @@ A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát;
 The VMT mode is activated, the device will be ignored the tank shape settings!</source>
         <translation>Figyelem!<byte value="xd"/>
 A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beállításait!</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTSaveAndLoader</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 is no pair of the table.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sora nem a táblázat értékpárja.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no source value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs forrásérték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the source value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának forrásértéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its row %2 has no output value.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorában nincs kimeneti érték.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: the output value of its row %2, &quot;%3&quot;, is no number the table can hold.</source>
+        <translation>A fájl (&quot;%1&quot;) sérült: a fájl %2. sorának kimeneti értéke (&quot;%3&quot;) nem olyan szám, amelyet a táblázat tárolni tud.</translation>
     </message>
 </context>
 <context>

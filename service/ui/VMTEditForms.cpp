@@ -141,6 +141,14 @@ void TVMTEditForm::SetOutputDim(const QString& Value)
     FOutputDim->setText(Value);
 }
 
+void TVMTEditForm::SetSourceLimits(double Min, double Max)
+{
+    FSource->SetMinValue(Min);
+    FSource->SetCheckMinValue(true);
+    FSource->SetMaxValue(Max);
+    FSource->SetCheckMaxValue(true);
+}
+
 void TVMTEditForm::SetValuesPairName(const QString& Value)
 {
     FItemName = Value;

@@ -28,6 +28,8 @@ public:
     void SetSourceDim(const QString& Value);
     QString OutputDim() const;
     void SetOutputDim(const QString& Value);
+    // The source takes only values from Min to Max (the device's range); by default 0 to 200000.
+    void SetSourceLimits(double Min, double Max);
     QString ValuesPairName() const { return FItemName; }
     void SetValuesPairName(const QString& Value);
 

@@ -518,6 +518,9 @@ bool TVMTList_Frame::EditPair(const QString& Name, Single& Source, Single& Outpu
     dialog->SetSourceDim(FVMTHolder->InputDimStr());
     dialog->SetOutputDim(FVMTHolder->OutputDimStr());
     dialog->SetValuesPairName(Name);
+    // A source beyond the device's range is refused where it is typed, not taken to be refused by the device.
+    if (double low = 0, high = 0; OnSourceLimits && OnSourceLimits(low, high))
+        dialog->SetSourceLimits(low, high);
     const bool ok = dialog->ShowModal() == mrOk;
     if (ok) {
         Source = dialog->SourceValue();

@@ -161,6 +161,40 @@ protected:
         return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
     }
 
+    // In the recording window shown: a normal recording with the oscilloscope and a time slice of a minute into Path,
+    // its timers driven by hand, started; the first request for the picture after the first sample gets its answer
+    // only when the test lets the host go. True once that request is held back.
+    bool StartWithTheReadingAfterTheFirstSampleHeld(TRecordingSettingsForm* Settings, const QString& Path)
+    {
+        Settings->SetTimersDrivenByHand(true);
+        Settings->SetRecordModeType(rMode_Normal);
+        Settings->SetOptionsIndex(1);
+        Settings->SetTimeSlice(1);
+        Settings->SetFilePath(Path);
+        auto samples = std::make_shared<int>(0);
+        auto held = std::make_shared<bool>(false);
+        const TRecordingSettingsProgressEvent shown = Settings->OnRecordingProgress;
+        Settings->OnRecordingProgress = [samples, shown](TObject* Sender, TDateTime Start, TDateTime End,
+                                                         TRecordingProgressState State) {
+            if (State == rsSampledEnd)
+                ++*samples;
+            shown(Sender, Start, End, State);
+        };
+        Settings->StartClick();
+        const TRecordingProgressEvent bound = Net->OnRecordingProgress;
+        Net->OnRecordingProgress = [this, samples, held, bound](TObject* Sender, Integer Dev, Integer Cmd,
+                                                                TRecordingState State, Integer Mode) {
+            if (*samples == 1 && !*held && State == rec_stat_CmdQwery && Cmd == 184) {
+                *held = true;
+                Host.SetHolding(true);
+            }
+            bound(Sender, Dev, Cmd, State, Mode);
+        };
+        const bool waits = WaitFor([this] { return Host.HeldCount() == 1; });
+        // The window lives on in the node window for the next recording: its own event again.
+        Settings->OnRecordingProgress = shown;
+        return waits;
+    }
     // A normal recording with the oscilloscope option, started and stopped at once: its file at RecordPath.
     void RecordOneSample()
     {
@@ -1561,32 +1595,7 @@ TEST_F(NodeRecordingE2ETest, AStopWaitsForTheAnswerOnItsWayAndTheSampleDueIsWrit
         TRecordingSettingsForm* settings = Settings(Shown);
         if (!settings)
             return mrCancel;
-        settings->SetTimersDrivenByHand(true);
-        settings->SetRecordModeType(rMode_Normal);
-        settings->SetOptionsIndex(1);
-        settings->SetTimeSlice(1);
-        settings->SetFilePath(RecordPath);
-        // The first request for the picture after the first sample gets its answer only when the test lets it go.
-        int samples = 0;
-        bool held = false;
-        const TRecordingSettingsProgressEvent shown = settings->OnRecordingProgress;
-        settings->OnRecordingProgress = [&, shown](TObject* Sender, TDateTime Start, TDateTime End,
-                                                   TRecordingProgressState State) {
-            if (State == rsSampledEnd)
-                ++samples;
-            shown(Sender, Start, End, State);
-        };
-        settings->StartClick();
-        const TRecordingProgressEvent bound = Net->OnRecordingProgress;
-        Net->OnRecordingProgress = [&, bound](TObject* Sender, Integer Dev, Integer Cmd, TRecordingState State,
-                                              Integer Mode) {
-            if (samples == 1 && !held && State == rec_stat_CmdQwery && Cmd == 184) {
-                held = true;
-                Host.SetHolding(true);
-            }
-            bound(Sender, Dev, Cmd, State, Mode);
-        };
-        EXPECT_TRUE(WaitFor([&] { return Host.HeldCount() == 1; }));
+        EXPECT_TRUE(StartWithTheReadingAfterTheFirstSampleHeld(settings, RecordPath));
         EXPECT_EQ(settings->DataBlocksNum(), 1);
 
         // The slot comes: the sample waits for the reading on its way.
@@ -1629,6 +1638,96 @@ TEST_F(NodeRecordingE2ETest, AStopWaitsForTheAnswerOnItsWayAndTheSampleDueIsWrit
     EXPECT_TRUE(viewer->Reader()->Warning().isEmpty()) << viewer->Reader()->Warning().toStdString();
     EXPECT_EQ(viewer->RowCount(), 2);
     EXPECT_TRUE(viewer->MissingSamplesLabel()->isHidden()) << viewer->MissingSamplesLabel()->text().toStdString();
+}
+
+// "Stop Recording" at every moment of a time slot, against the simulated TM450, the clock and the window's one-second
+// ticks driven by hand: before the sample falls due; when the clock has reached the slot but its tick has not come
+// yet (a timer's tick comes a moment after the second it counts); when the tick came and the sample waits for the
+// reading on its way; after it was written; and a second Stop while it waits. The reading of the cycle after the
+// first sample is held back at the simulator until the test lets it go. What was due when the user clicked is kept
+// (a second Stop gives it up, and then it is told missing), and the window's count, the file and the viewer agree.
+// Before, a Stop at +60.3 s ended the recording without the second sample, which was due: the window said
+// "Samples written: 1" and the viewer counted the sample missing.
+TEST_F(NodeRecordingE2ETest, AStopAtEveryMomentOfASlotKeepsWhatWasDue)
+{
+    struct TMoment
+    {
+        const char* Name;
+        int Ticks;           // the window's ticks before the Stop, a second of the clock each
+        double MoreSeconds;  // the clock after the last tick, without one
+        bool WrittenFirst;   // the held reading ends before the Stop
+        int Stops;           // clicks on "Stop Recording"
+        int Written;         // samples in the file
+        int Missing;         // samples the window and the viewer tell missing
+    };
+    const TMoment moments[] = {
+        {"before the sample falls due", 59, 0.7, false, 1, 1, 0},
+        {"the slot's second has come, its tick not yet", 59, 1.3, false, 1, 2, 0},
+        {"the tick came, the sample waits for the reading", 60, 0.3, false, 1, 2, 0},
+        {"the sample was written", 60, 0.3, true, 1, 2, 0},
+        {"the sample waits, and Stop is clicked twice", 60, 0.3, false, 2, 1, 1},
+    };
+    QStringList covered;
+    for (const TMoment& moment : moments) {
+        SCOPED_TRACE(moment.Name);
+        const QString path = RecordDir.filePath(QStringLiteral("slot%1.dat").arg(covered.size()));
+        TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+        const TScopedClock clockScope([&clock] { return clock; });
+        QString ended;
+        QString missedText;
+        int blocksInTheWindow = -1;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            TRecordingSettingsForm* settings = Settings(Shown);
+            if (!settings)
+                return mrCancel;
+            EXPECT_TRUE(StartWithTheReadingAfterTheFirstSampleHeld(settings, path));
+            EXPECT_EQ(settings->DataBlocksNum(), 1);
+            for (int i = 0; i < moment.Ticks; ++i) {
+                clock += 1 / 86400.0;
+                settings->SampleTimerTick();
+            }
+            clock += moment.MoreSeconds / 86400.0;
+            if (moment.WrittenFirst) {
+                Host.SetHolding(false);
+                EXPECT_TRUE(WaitFor([&] { return settings->DataBlocksNum() == 2; }));
+            }
+            auto* stop = settings->findChild<QPushButton*>(QStringLiteral("StopGomb"));
+            for (int i = 0; i < moment.Stops; ++i)
+                QTest::mouseClick(stop, Qt::LeftButton);
+            Host.SetHolding(false);
+            EXPECT_TRUE(WaitFor([&] { return !settings->RecordingProgress(); }));
+            blocksInTheWindow = settings->DataBlocksNum();
+            ended = settings->findChild<QLabel*>(QStringLiteral("RecordingEndedLabel"))->text();
+            missedText = settings->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text();
+            return mrCancel;
+        });
+        Form->DeviceRecordingExecute();
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+        EXPECT_EQ(blocksInTheWindow, moment.Written);
+        EXPECT_TRUE(ended.contains(QStringLiteral("Samples written: %1,").arg(moment.Written))) << ended.toStdString();
+        EXPECT_EQ(DataBlocksIn(path), moment.Written);
+        EXPECT_EQ(missedText.contains(QStringLiteral("the file counts it as missing")), moment.Missing > 0)
+            << missedText.toStdString();
+
+        // The viewer: the samples written, and the ones missing as the window said.
+        QTemporaryDir viewerDir;
+        AnswerStartLoading(Dialogs);
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+        viewer->SetMoreInfoShowAuto(false);
+        ASSERT_TRUE(viewer->OpenFile(path)) << viewer->Reader()->ErrorText().toStdString();
+        EXPECT_EQ(viewer->RowCount(), moment.Written);
+        const QString missing = viewer->MissingSamplesLabel()->text();
+        EXPECT_EQ(viewer->MissingSamplesLabel()->isHidden() ? 0 : missing.section(QLatin1Char(' '), 0, 0).toInt(),
+                  moment.Missing)
+            << missing.toStdString();
+        covered << QStringLiteral("%1: Stop at +%2 s, %3 written, %4 missing")
+                       .arg(QLatin1String(moment.Name))
+                       .arg(moment.Ticks + moment.MoreSeconds)
+                       .arg(moment.Written)
+                       .arg(moment.Missing);
+    }
+    std::cout << "Stop moments of a one-minute slot swept:\n  " << covered.join(QStringLiteral("\n  ")).toStdString()
+              << std::endl;
 }
 
 namespace {

@@ -161,10 +161,9 @@ TEST_F(ParameterFileLocalesE2ETest, AHandWrittenTextFilesValueMeansTheSameUnderE
                     ASSERT_NO_FATAL_FAILURE(LoadAndSend(file));
                     return;
                 }
-                // The editor says the file's value does not fit and shows it for correction; the user cancels.
+                // A value that does not read damages the file: it is refused whole, with the value named.
                 Dialogs.AnswerFile(file);
                 Dialogs.AnswerMessage(mrOk);
-                Dialogs.AnswerModal(mrCancel);
                 ASSERT_NO_FATAL_FAILURE(Click("LoadDeviceSettingsFromFileGomb"));
                 EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
             });
@@ -173,8 +172,9 @@ TEST_F(ParameterFileLocalesE2ETest, AHandWrittenTextFilesValueMeansTheSameUnderE
                 EXPECT_DOUBLE_EQ(SimValue(5), *row.Meaning);
             } else {
                 ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
-                EXPECT_TRUE(
-                    Dialogs.MessageTexts().first().startsWith(QStringLiteral("Error checking of the parameters!")))
+                EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith(QStringLiteral("The parameters failed to load!")))
+                    << Dialogs.MessageTexts().join('\n').toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts().first().contains(QStringLiteral("\r\nP05: \"abc\" is not a number.")))
                     << Dialogs.MessageTexts().join('\n').toStdString();
                 EXPECT_DOUBLE_EQ(SimValue(5), 2) << "nothing was sent";
             }

@@ -7,6 +7,8 @@
 
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoListItems.h"
 #include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "hart/BaseHARTNetwork.h"
@@ -474,6 +476,72 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
     EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
     const QString cutOff = QStringLiteral("Attention!\nThe echo data was not read completely. Please refresh!");
     EXPECT_EQ(said, PortGoes() ? QStringList{cutOff} : (QStringList{cutOff, QString()}));
+}
+
+// An echo read cut short at the first echo map, after a whole reading: the echo list shows the echoes the cut read
+// brought, the diagram the map of the reading before, neither of them the whole of a reading. The outcome line says
+// that the read brought part and that what is shown is no whole reading, and the echo list is marked so, as the
+// diagram is; it had said that nothing was read, beside the rows newly read. A damaged echo data file loaded over it is
+// refused and leaves the marks (its refused load had taken them away, and "Save to file..." took the cut read as
+// whole); a whole read again takes them away.
+TEST_P(CutOffEchoReadE2ETest, WhatACutReadBroughtIsMarkedAsNoWholeReading)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
+    QStringList outcomes;
+    QList<bool> marked;
+    int rowsWithValues = 0;
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* base) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(base);
+        ASSERT_NE(window, nullptr);
+        TEchoListMapFrame* frame = window->EchoListMapFrm();
+        ASSERT_TRUE(frame->OnlyEchoListCheckBox()->isEnabled());
+        frame->OnlyEchoListCheckBox()->setChecked(false);
+        const auto read = [&](bool aCut) {
+            frame->GetGomb()->click();
+            if (aCut && PortGoes()) {
+                ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+                Host.Vanish();
+            }
+            // The loss's box comes on the turn after the loss was taken in: the user answers it before going on.
+            ASSERT_TRUE(WaitFor([&] {
+                return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled()
+                       && (!aCut || !PortGoes() || Dialogs.MessageTexts().contains(PortGone()));
+            }));
+            outcomes << window->OutcomeLine()->text();
+            marked << !frame->EchoReadInPartLabel()->isHidden();
+        };
+        ASSERT_NO_FATAL_FAILURE(read(false));
+        // Table 4 (the first echo map), page 0: the echo list is read whole, the map not at all.
+        FallSilentAt(ReadTablePage, 1, QByteArray::fromHex("0400"));
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(read(true));
+        TEchoListItems* list = frame->EchoInfoStorageHolder()->EchoList();
+        for (int i = 0; i < list->Count(); ++i)
+            rowsWithValues += list->GetItem(i)->ValueOkValid() ? 1 : 0;
+        // A damaged echo data file loaded over it is refused whole: what is shown is still the cut read's, marked so.
+        const QString damaged = Dir.filePath(QStringLiteral("damaged.dat"));
+        {
+            QFile out(damaged);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<EchoInfoStorageHolderSettingsDataBlock>\n <Header>");
+        }
+        Dialogs.AnswerMessage(mrOk);
+        EXPECT_EQ(frame->LoadFromFile(damaged, true), -3);
+        marked << !frame->EchoReadInPartLabel()->isHidden();
+        if (PortGoes())
+            return;
+        Answers();
+        ASSERT_NO_FATAL_FAILURE(read(false));
+    });
+    EXPECT_GT(rowsWithValues, 0);
+    ASSERT_EQ(outcomes.size(), PortGoes() ? 2 : 3) << outcomes.join("\n").toStdString();
+    EXPECT_EQ(outcomes[0], "The echo list and the echo map were read from the device.");
+    EXPECT_TRUE(outcomes[1].startsWith("The echo list and the echo map were read only in part: what the list and the "
+                                       "diagram show is not one whole reading."))
+        << outcomes[1].toStdString();
+    if (!PortGoes())
+        EXPECT_EQ(outcomes[2], "The echo list and the echo map were read from the device.");
+    EXPECT_EQ(marked, PortGoes() ? (QList<bool>{false, true, true}) : (QList<bool>{false, true, true, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);

@@ -250,7 +250,7 @@ protected:
 
 } // namespace
 
-// A source beyond the dialog's limits: refused at Ok with the field's limits, the dialog stays open; a Cancel
+// A source beyond the device's range: refused at Ok with the field's limits, the dialog stays open; a Cancel
 // then leaves the table as it was and the device as it was.
 TEST_F(PairDialogE2ETest, APairTheDialogRefusesIsNeverStored)
 {
@@ -283,7 +283,8 @@ TEST_F(PairDialogE2ETest, APairTheDialogRefusesIsNeverStored)
     });
     MenuAction("EditVMTItem1")->trigger();
     EXPECT_TRUE(refused);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Source: Value must be between 0 and 200000")});
+    // The limits are the LN330's measuring range: 0 to its maximum measuring distance.
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Source: Value must be between 0 and 15")});
     EXPECT_EQ(table->GetTableSize(), 2);
     EXPECT_FLOAT_EQ(table->GetItem(1)->InputValue(), 2.0F);
     EXPECT_FLOAT_EQ(table->GetItem(1)->OutputValue(), 20.0F);

@@ -240,6 +240,13 @@ public:
 
     TModalResult MessageDlg(const TMessageDlgRequest& Request) override
     {
+        // Asked before the load's file dialog, whose answer waits.
+        if (Request.Msg.contains(QLatin1String("not sent to the device"))
+            && Request.Msg.contains(QLatin1String("Load the file"))) {
+            Log << Request.Msg;
+            LoadAsked = true;
+            return mrYes;
+        }
         if (PendingAnswers() > 0)
             return TSweepDialogs::MessageDlg(Request);
         if (Boxes++ == 0)
@@ -308,6 +315,8 @@ public:
     TModalResult RefreshAnswer = mrNo;
     bool CloseAsked = false;
     bool RefreshAsked = false;
+    // A load asked first about the identity texts and "Output and PV" numbers not sent (answered Yes: they go).
+    bool LoadAsked = false;
     QString NewPassword;
     QString CurrentPassword;
     QStringList Log;
@@ -2675,6 +2684,16 @@ protected:
         for (const TField& field : AllFieldsIn(Window))
             if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
                 shownBefore[field.Key] = ShownNow(field);
+        // The fields a file does not settle: a load over their unsent edits asks first, and Yes drops them.
+        const QStringList unsettled{"TagEdit",           "DesctriptorEdit", "MessageEdit",
+                                    "DeviceLongTagEdit", "DateTimePicker",  "UpperRangeValueSPE",
+                                    "LowerRangeValueSPE", "DampingSPE"};
+        // The maker's windows ask; the TM450's loads its own file as it did.
+        std::vector<QString> dropped;
+        for (const auto& [key, edit] : Model.Fields())
+            if (dynamic_cast<THARTQelGenericPrgWForm*>(Window) && unsettled.contains(key.section(QLatin1Char('/'), -1)))
+                dropped.push_back(key);
+        Dialogs.LoadAsked = false;
         Dialogs.AnswerFile(FileOf(Step.Index));
         Took(QStringLiteral("load"));
         ASSERT_NO_FATAL_FAILURE(Click(load));
@@ -2683,6 +2702,11 @@ protected:
             Dialogs.Clear();
             return;
         }
+        if (!dropped.empty() && !Dialogs.LoadAsked)
+            Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" did not ask before it loaded over the "
+                                                       "unsent edits: ") + Model.Describe());
+        if (Dialogs.LoadAsked)
+            Model.Dropped(dropped, false);
         std::map<int, double> loaded;
         for (const auto& [number, value] : ProgramValues()) {
             if (before.count(number) && before.at(number) == value)

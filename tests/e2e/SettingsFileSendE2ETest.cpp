@@ -642,10 +642,9 @@ TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRe
 }
 
 // A file made by hand holds a text where the device keeps a number ("abc"), beside the family's number, in each kind
-// of parameter file. The text is refused by name, as a value out of range is, and never taken as a number nor left
-// out without a word: the generic editor names it ("P04: "abc" is not a number.") and shows the file for
-// correction, where "Apply" takes the rest and "Send" writes the family's parameter alone; the TM450's editor
-// refuses the file with the entry named, and nothing is loaded.
+// of parameter file. Such a file is damaged: it is refused whole with the entry named, never taken as a number nor
+// left out without a word, and nothing is loaded (the generic editor: "P04: "abc" is not a number."; the TM450's:
+// the parameter's name too).
 TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
 {
     const TSimState before = SimState();
@@ -681,32 +680,22 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
             kind, saved, file, {{bad, QStringLiteral("abc")}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
         const QString named = QStringLiteral("P%1").arg(bad, 2, 10, QLatin1Char('0'));
 
-        if (tm450) {
-            Dialogs.Clear();
-            Dialogs.AnswerFile(file);
-            Dialogs.AnswerMessage(mrOk);
-            ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-            ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
-            EXPECT_TRUE(Dialogs.MessageTexts().front().contains(
-                QStringLiteral("\r\n%1 (%2): \"abc\" is not a number.")
-                    .arg(items->GetItemByPID(bad)->GetDisplayName(), items->GetItemByPID(bad)->Name())))
-                << Dialogs.MessageTexts().front().toStdString();
-            EXPECT_EQ(Window->OutcomeLine()->text(),
-                      QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
-            EXPECT_FALSE(Window->IsSettingsChanged());
-            EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
-            return;
-        }
-        ASSERT_NO_FATAL_FAILURE(LoadCorrectingRefused(file, {bad}));
-        ASSERT_GE(Dialogs.MessageTexts().size(), 1);
-        EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("Error checking of the parameters!")));
-        EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(
-            QStringLiteral("\r\n%1: \"abc\" is not a number.").arg(named)))
-            << Dialogs.MessageTexts().front().toStdString();
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+        const TParameterItem* item = items->GetItemByPID(bad);
+        const QString entry = tm450 ? QStringLiteral("\r\n%1 (%2): \"abc\" is not a number.")
+                                          .arg(item->GetDisplayName(), item->Name())
+                                    : QStringLiteral("\r\n%1: \"abc\" is not a number.\r\n").arg(named);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(entry)) << Dialogs.MessageTexts().front().toStdString();
+        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+        EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FALSE(Window->IsSettingsChanged());
         EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
-        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
-    EXPECT_EQ(ChangedNames(before, SimState()), tm450 ? QStringList{} : QStringList{StateName()});
+    EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }
 
 // The window's own file of each kind, damaged: an entry taken out while the file still announces them all, a count

@@ -1,6 +1,7 @@
 // A linearisation table file damaged after the program saved it, loaded with "Load" on the Y320's OC table page: a
 // row whose value is no number, a row taken out while the file still announces it, a count that differs from the
-// rows, a CSV line that does not read. Each is refused whole with the damage named, the window's line says nothing
+// rows, a CSV line that does not read. Each is refused whole with the damage named (the row and the value that does
+// not read, where a row is damaged), the window's line says nothing
 // was loaded, the table shown keeps the device's rows and the device is not touched (a table cut short, shown as
 // loaded, would have gone out whole with the next "Send"). The same file undamaged loads.
 #include "FamilyWindowE2ETest.h"
@@ -40,7 +41,6 @@ struct TDamage
     const char* Reason;
 };
 
-const char* const DamagedReason = "The file \"%1\" is damaged: its content does not read.";
 const char* const FewerReason = "The file \"%1\": the file holds fewer entries than it announces.";
 
 std::vector<TDamage> Damages()
@@ -50,15 +50,16 @@ std::vector<TDamage> Damages()
     const QByteArray withoutRow2 = QByteArray(lin).remove(row2, lin.indexOf('\n', row2) - row2 + 1);
     return {
         {"row 4 input is text", "drei.lin", QByteArray(lin).replace("InputValue=\"4\"", "InputValue=\"drei\""),
-         DamagedReason},
+         "The file \"%1\" is damaged: the source value of its row 4, \"drei\", is no number the table can hold."},
         {"row 2 removed", "row2.lin", withoutRow2, FewerReason},
         {"count one more", "count.lin", QByteArray(lin).replace("<Record_Number>4<", "<Record_Number>5<"),
          FewerReason},
         {"more rows than announced", "more.lin", QByteArray(lin).replace("<Record_Number>4<", "<Record_Number>3<"),
          "The file \"%1\": the file holds more entries than it announces."},
         {"CSV row 3 output is text", "drei.csv", QByteArray(GoodCsv).replace("3.00;30.00", "3.00;drei"),
-         DamagedReason},
-        {"CSV row cut short", "cut.csv", QByteArray(GoodCsv).replace("3.00;30.00", "3.00"), DamagedReason},
+         "The file \"%1\" is damaged: the output value of its row 3, \"drei\", is no number the table can hold."},
+        {"CSV row cut short", "cut.csv", QByteArray(GoodCsv).replace("3.00;30.00", "3.00"),
+         "The file \"%1\" is damaged: its row 3 has no output value."},
     };
 }
 

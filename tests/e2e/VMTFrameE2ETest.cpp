@@ -17,11 +17,13 @@
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pugixml.hpp>
+#include <algorithm>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -399,5 +401,58 @@ TEST_F(VMTFrameE2ETest, ASavedTableNamesTheWindowsUnitByItsCode)
         }
         EXPECT_EQ(pairs, 2);
     }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The pair dialog of the LN330's table takes a source within the device's measuring range alone (0 to its maximum
+// measuring distance, 15 m): 99999 typed is refused where it is typed, naming the range, and the dialog stays for the
+// correction. A table whose sources do not rise is not sent, and the pair where it stops rising says so in its row.
+TEST_F(VMTFrameE2ETest, APairsSourceStaysInTheDevicesRangeAndAPairThatDoesNotRiseSaysSo)
+{
+    WithSims([&] {
+        LN->SetParameterValue(47, 1); // linearisation on
+        LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}};
+    });
+    THARTQelLN330PrgWForm* window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    TVMTOnOffWithRightPanel* frame = window->VMTOnOffFrm();
+    QTableWidget* list = frame->VMT_TableListView();
+    ASSERT_EQ(list->rowCount(), 2);
+
+    bool refused = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = static_cast<TVMTEditForm*>(Form);
+        Dialogs.AnswerMessage(mrOk);
+        TypeOver(dialog->SourceValueSpinEdit(), QStringLiteral("99999"));
+        refused = Dialogs.MessageTexts().size() == 1
+                  && Dialogs.MessageTexts().front().contains(QStringLiteral("Value must be between 0 and 15"));
+        EXPECT_TRUE(refused) << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        TypeOver(dialog->SourceValueSpinEdit(), QStringLiteral("3"));
+        TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("30"));
+        QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+        return mrNone;
+    });
+    frame->MenuAction(QStringLiteral("AddNewVMTItem1"))->trigger();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Outputs(list), "10.000 20.000 30.000");
+    EXPECT_EQ(list->item(2, TVMTList_Frame::colInput)->text(), "3.000");
+
+    // The third pair's source below the second's: Send refuses the table and the third row tells why.
+    list->selectRow(2);
+    Dialogs.AnswerModal(Pair(1.5F, 30.0F));
+    frame->EditSelectedItem();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrOk);
+    ClearCommandLogs();
+    frame->VMT_ElkuldGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith("The table values are not strictly monotone increasing!"));
+    EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "The source does not rise over the pair before");
+    EXPECT_EQ(list->item(1, TVMTList_Frame::colStatus)->text(), "");
+    const std::vector<Word> commands = CommandsOf(LN);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), Word(134)), 0);
+    EXPECT_EQ(SimPairs(), (std::vector<std::pair<Single, Single>>{{1, 10}, {2, 20}}));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

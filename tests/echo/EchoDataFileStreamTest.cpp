@@ -140,6 +140,17 @@ TEST_F(EchoDataFileStreamTest, AFileReadAsItComesLoadsAsItsWholeDocument)
                                                                                            "ADValue=\"&#49;0&#x31;\"");
                 }),
          true, true},
+        // The checksum does not cover the names: a renamed end tag is damage only the names themselves tell.
+        {"an item's end tag renamed",
+         edited(plain,
+                [](QByteArray& items) {
+                    items.replace(" />", "></Item >");
+                    items.replace(items.indexOf("</Item >", items.size() / 2), 8, "</Itex >");
+                }),
+         false, false},
+        {"a map's end tag renamed", QByteArray(plain).replace("</ItemsData>", "</ItemsDatx>"), false, false},
+        {"an encoded map's end tag renamed", QByteArray(encoded).replace("</ItemsData>", "</ItemsDatx>"), false,
+         false},
         {"a value with a line end and a tab", edited(plain, [](QByteArray& items) {
              items.replace("Negative=\"false\"", "Negative=\"\tfalse\r\n\"");
          }), true, false},

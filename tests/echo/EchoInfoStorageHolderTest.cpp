@@ -489,6 +489,24 @@ TEST_F(EchoStoreFileTest, DamagedAndHostileFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(Describe(target.get()), kept);
         EXPECT_EQ(target->LFEchoMap(), lf);
         EXPECT_FALSE(target->RefreshFlag());
+
+        // A store whose device read was cut short (its refresh flag left set) stays so: it still holds that read's
+        // part, which a save must not take for whole.
+        target->SetRefreshFlag();
+        QStringList told;
+        target->OnRefreshFlagChanged = [&](TObject*, bool on) { told << (on ? "on" : "off"); };
+        target->OnClearRefreshFlag = [&](TObject*) { told << "end"; };
+        EXPECT_EQ(target->LoadOnlyValuesFromFile(Path(QStringLiteral("bad.dat")), true), 0);
+        EXPECT_EQ(Describe(target.get()), kept);
+        EXPECT_TRUE(target->RefreshFlag());
+        EXPECT_FALSE(told.contains("off")) << told.join(' ').toStdString();
+    }
+    // A file that loads ends it.
+    {
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        target->SetRefreshFlag();
+        EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("good.dat")), true), kItems);
+        EXPECT_FALSE(target->RefreshFlag());
     }
 
     // Without threshold maps the file loads with both maps empty.

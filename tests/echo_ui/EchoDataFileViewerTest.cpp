@@ -473,6 +473,74 @@ TEST_F(ViewerTest, TheLoadButtonDrawsTheNewFileAndTheStoreStillDrawsLoadsOfItsOw
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
+// A file the viewer refuses leaves the file shown before on show, whole: the title keeps naming it, the drawing and
+// the list stay those of its data, and the refusal says which file the diagram still shows. Before any file was
+// shown the title names none.
+TEST_F(ViewerTest, ARefusedFileLeavesTheFileShownBeforeNamed)
+{
+    const QString title = QStringLiteral("Echo Diagram - Diagram Viewer");
+    EXPECT_EQ(viewer->windowTitle(), title);
+    const QString y320 = WriteEchoFile(Path("y320.dat"), QStringLiteral("38716"));
+    QFile in(y320);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = Path("cut.dat");
+    {
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.left(bytes.size() / 2));
+    }
+    auto* button = viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"));
+    ASSERT_NE(button, nullptr);
+    TScriptedDialogs dialogs;
+    // Refused into the empty viewer: nothing was shown, and nothing is said to be.
+    dialogs.AnswerFile(cut);
+    dialogs.AnswerMessage(mrOk);
+    button->click();
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Error loading file!\r\nLoading failed!\r\nThe file \"" + cut
+                                                 + "\" is cut short: it ends before its content does.");
+    EXPECT_EQ(viewer->windowTitle(), title);
+
+    dialogs.AnswerFile(y320);
+    dialogs.AnswerMessage(mrOk);
+    button->click();
+    EXPECT_EQ(viewer->windowTitle(), title + " - y320.dat");
+    TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
+    ASSERT_EQ(echo->Count(), 100);
+    const auto drawing = [&] {
+        QStringList points;
+        for (int i : {int(TBaseListMapWForm::siEchoMap), int(TBaseListMapWForm::siEchoListTriangle)})
+            for (int k = 0; k < Series(i)->Count(); ++k)
+                points << QStringLiteral("%1/%2").arg(Series(i)->XValue(k)).arg(Series(i)->YValue(k));
+        return points;
+    };
+    const QStringList shown = drawing();
+
+    // A file of a microvolt device whose checksum fails, and one cut short.
+    QByteArray changed = bytes;
+    changed.replace("<DevTypeID>38716<", "<DevTypeID>38669<");
+    const QString other = Path("other.dat");
+    {
+        QFile out(other);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(changed);
+    }
+    for (const QString& refused : {other, cut}) {
+        SCOPED_TRACE(refused.toStdString());
+        dialogs.AnswerFile(refused);
+        dialogs.AnswerMessage(mrOk);
+        button->click();
+        EXPECT_TRUE(dialogs.MessageTexts().last().endsWith("\r\nThe diagram still shows the file \"" + y320 + "\"."))
+            << dialogs.MessageTexts().last().toStdString();
+        EXPECT_EQ(viewer->windowTitle(), title + " - y320.dat");
+        EXPECT_EQ(viewer->ShownFileName(), y320);
+        EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeY320);
+        EXPECT_EQ(drawing(), shown);
+        EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 100);
+    }
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(ViewerTest, AThresholdTextWithoutFourDigitsDrawsNoThreshold)
 {
     ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("t.dat"), QString(), 123), false), 1);

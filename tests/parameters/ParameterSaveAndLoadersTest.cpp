@@ -204,10 +204,11 @@ TEST_F(ParameterFilesTest, EveryKindReadsBackWhatItWrote)
 }
 
 // Texts that read as numbers stay texts through every kind: the four-character parameter and a text parameter
-// of four characters keep their type and their characters.
+// of four characters keep their type and their characters. An empty text reads back empty (a CSV line that ends
+// at its separator is a whole line then).
 TEST_F(ParameterFilesTest, TextsThatLookLikeNumbersStayTexts)
 {
-    const char* const texts[] = {"1234", "12.5", "1,5", "-1", "1E3", "0", "INF", "NAN", "0x1F", " 12", "12 ", "+7"};
+    const char* const texts[] = {"", "1234", "12.5", "1,5", "-1", "1E3", "0", "INF", "NAN", "0x1F", " 12", "12 ", "+7"};
     for (const char* name : {"t.par", "t.XML", "t.CSV", "t.TXT"}) {
         for (const char* text : texts) {
             SCOPED_TRACE(std::string(name) + " \"" + text + "\"");

@@ -251,16 +251,19 @@ TEST_F(QelGenTrendWindowTest, ThePVAxisNamesWhatThePVMeasuresInTheLanguageChosen
     QCoreApplication::installTranslator(&hungarian);
     deliver();
     EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Szint)"));
-    EXPECT_EQ(window->PVQuantityName(), QStringLiteral("Szint"));
+    // The archive's header names it in the program's own words, whatever the user reads.
+    EXPECT_EQ(window->PVQuantityName(), QStringLiteral("Level"));
     QCoreApplication::removeTranslator(&hungarian);
     deliver();
     EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Level)"));
 }
 
-// The archive's header is written in one language: the trend's own fields as the legend names them, beside the
-// time stamp and the PV's quantity in the language chosen. Before, a Hungarian header read
-// "Időbélyeg ...;PV [m] - (Szint);Current [mA]" where the legend said "Áram".
-TEST_F(QelGenTrendWindowTest, TheArchiveHeaderNamesTheTrendsFieldsInTheLanguageChosen)
+// The archive's header is the file's own: the same under every language of the interface, so that the archive in
+// use goes on taking records after a switch. Before, a Hungarian header read "Időbélyeg ...;PV [m] - (Szint);Áram
+// [mA]", and a Save Trend after the switch refused the file the window had written itself. A header an earlier
+// version wrote so (or with the field names untranslated, as before that) is recognised as this one, in whatever
+// language the user reads now; the words of the language alone, with other settings, are not.
+TEST_F(QelGenTrendWindowTest, TheArchiveHeaderIsTheSameInEveryLanguageAndEarlierTranslatedOnesAreRecognised)
 {
     class THungarian : public QTranslator
     {
@@ -278,19 +281,34 @@ TEST_F(QelGenTrendWindowTest, TheArchiveHeaderNamesTheTrendsFieldsInTheLanguageC
     };
     TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
     window->UpdateMeasValuesWithState(TPollingState(12));
+    const QString english = window->Archive()->BuildArchiveHeader();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Time stamp ["))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("PV [m] - (Level)"))) << english.toStdString();
+    EXPECT_TRUE(english.endsWith(QStringLiteral("Current [mA]\r\n"))) << english.toStdString();
     THungarian hungarian;
     QCoreApplication::installTranslator(&hungarian);
     QEvent changed(QEvent::LanguageChange);
     QCoreApplication::sendEvent(window.get(), &changed);
     const QString header = window->Archive()->BuildArchiveHeader();
+    // What the user reads follows the language; the file does not.
+    EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Szint)"));
+    EXPECT_EQ(header, english);
+    // The earlier versions' headers, through the translations the program carries (the suite's own test
+    // translator stands for the user's choice only).
+    QString earlier = english;
+    earlier.replace(QStringLiteral("Time stamp"), QStringLiteral("Időbélyeg")).replace(QStringLiteral("(Level)"), QStringLiteral("(Szint)"));
+    QString earliest = earlier;
+    earlier.replace(QStringLiteral("Current [mA]"), QStringLiteral("Áram [mA]"));
     QCoreApplication::removeTranslator(&hungarian);
     QCoreApplication::sendEvent(window.get(), &changed);
-    EXPECT_TRUE(header.startsWith(QStringLiteral("Időbélyeg ["))) << header.toStdString();
-    EXPECT_TRUE(header.contains(QStringLiteral("PV [m] - (Szint)"))) << header.toStdString();
-    EXPECT_TRUE(header.endsWith(QStringLiteral("Áram [mA]\r\n"))) << header.toStdString();
+    for (const QString& line : {earlier, earliest})
+        EXPECT_TRUE(window->Archive()->IsEarlierLanguageHeader(line)) << line.toStdString();
+    QString otherSettings = earlier;
+    otherSettings.replace(QStringLiteral("Áram [mA]"), QStringLiteral("Áram [A]"));
+    for (const QString& line : {otherSettings, english, QStringLiteral("Időbélyeg\r\n")})
+        EXPECT_FALSE(window->Archive()->IsEarlierLanguageHeader(line)) << line.toStdString();
     // The field keeps its value, which names it in the chart look's settings.
     EXPECT_EQ(window->ArchiveSettingsForm()->Settings()->DataFieldsMap()->GetItem(1)->FieldValue(), QStringLiteral("Current"));
-    EXPECT_TRUE(window->Archive()->BuildArchiveHeader().endsWith(QStringLiteral("Current [mA]\r\n")));
 }
 
 TEST_F(QelGenTrendWindowTest, ThePVAxisAndTheArchiveHeaderNameWhatThePVMeasures)

@@ -717,6 +717,60 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
     }
 }
 
+// A file refused for a row that does not read names the row, as the table would number it, and the value that does
+// not read, in every kind: the user finds the place in the file, or in the table it was saved from.
+TEST_F(VMTFilesTest, ARowThatDoesNotReadIsNamedWithItsValue)
+{
+    const QByteArray row = "  <Item ID=\"3\" InputValue=\"3\" OutputValue=\"30\"/>\n";
+    const struct
+    {
+        const char* FileName;
+        QByteArray Content;
+        // %1 the file.
+        const char* Line;
+    } cases[] = {
+        {"drei.lin", LinFile("4", Items(3) + "  <Item ID=\"4\" InputValue=\"drei\" OutputValue=\"40\"/>\n"),
+         "The file \"%1\" is damaged: the source value of its row 4, \"drei\", is no number the table can hold."},
+        {"big.lin", LinFile("2", Items(1) + "  <Item ID=\"2\" InputValue=\"2\" OutputValue=\"1e39\"/>\n"),
+         "The file \"%1\" is damaged: the output value of its row 2, \"1e39\", is no number the table can hold."},
+        {"nooutput.lin", LinFile("3", Items(2) + "  <Item ID=\"3\" InputValue=\"3\"/>\n"),
+         "The file \"%1\" is damaged: its row 3 has no output value."},
+        {"emptysource.lin", LinFile("1", "  <Item ID=\"1\" InputValue=\"\" OutputValue=\"1\"/>\n"),
+         "The file \"%1\" is damaged: its row 1 has no source value."},
+        {"pair.lin", LinFile("3", Items(1) + "  <Pair ID=\"2\" InputValue=\"2\" OutputValue=\"20\"/>\n" + row),
+         "The file \"%1\" is damaged: its row 2 is no pair of the table."},
+        {"noid.lin", LinFile("2", Items(1) + "  <Item InputValue=\"2\" OutputValue=\"20\"/>\n"),
+         "The file \"%1\" is damaged: its row 2 is no pair of the table."},
+        // A blank line is no row of the table.
+        {"drei.csv", "Source [m];Output [l]\r\n1;10\r\n\r\n2;20\r\n3;drei\r\n4;40\r\n",
+         "The file \"%1\" is damaged: the output value of its row 3, \"drei\", is no number the table can hold."},
+        {"eins.csv", "Source [m];Output [l]\r\neins;10\r\n", 
+         "The file \"%1\" is damaged: the source value of its row 1, \"eins\", is no number the table can hold."},
+        {"cut.csv", "Source [m];Output [l]\r\n1;10\r\n2\r\n", "The file \"%1\" is damaged: its row 2 has no output value."},
+        {"word.csv", "Source [m];Output [l]\r\n1;10\r\nzwei\r\n",
+         "The file \"%1\" is damaged: the source value of its row 2, \"zwei\", is no number the table can hold."},
+        {"old.lin", ";Tarox Linarisation table\r\n1 10\r\n2 zwanzig\r\n",
+         "The file \"%1\" is damaged: the output value of its row 2, \"zwanzig\", is no number the table can hold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FileName);
+        Fill({{7, 70}, {8, 80}});
+        const QString file = Path(QString::fromLatin1(c.FileName));
+        ASSERT_TRUE(WriteRaw(file, c.Content));
+        EXPECT_EQ(Loader->LoadFromFile(file), 0);
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_FileUnreadable);
+        EXPECT_EQ(Loader->LastLoadFailureLine(file), QString::fromUtf8(c.Line).arg(file));
+        EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("7/70"), QStringLiteral("8/80")}));
+    }
+    // Damage that is no row's keeps its own words, and a load after a refused row names none.
+    const QString cut = Path(QStringLiteral("cut.lin"));
+    const QByteArray whole = LinFile("3", Items(3));
+    ASSERT_TRUE(WriteRaw(cut, whole.left(whole.indexOf("<VMT_Data"))));
+    EXPECT_EQ(Loader->LoadFromFile(cut), 0);
+    EXPECT_EQ(Loader->LastDamagedRow().Row, 0);
+    EXPECT_EQ(Loader->LastLoadFailureLine(cut), FileProblemLine(cut, Loader->LastLoadProblem()));
+}
+
 // A file of more pairs than the table takes would lose the top of its curve: it is refused in every kind
 // before the table is touched, and a file larger than such a file can be, or one without a size that goes on
 // and on, before it is read whole.

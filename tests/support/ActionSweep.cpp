@@ -448,6 +448,36 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     FSwept.push_back(swept);
 }
 
+void TActionSweep::TriggerChoice(QWidget* Window, const TMenuChoice& Choice)
+{
+    QPointer<QAction> action = Choice.Action;
+    QWidget* owner = Choice.Owner;
+    // Chosen as the user chooses: the menu opens, and the choice closes it.
+    Trigger(Window, action, Choice.Name, [action, owner] {
+        if (owner && owner->contextMenuPolicy() == Qt::CustomContextMenu)
+            if (QMenu* menu = OpenPopupMenuOf(owner))
+                menu->close();
+        if (action)
+            action->trigger();
+    });
+}
+
+bool TActionSweep::TriggerNamed(QWidget* Window, const QString& Label, const QString& Name)
+{
+    FLabel = Label;
+    for (QAbstractButton* b : PressableButtons(Window))
+        if (SweepNameOf(b) == Name) {
+            Trigger(Window, b, Name, [b] { QTest::mouseClick(b, Qt::LeftButton, {}, ButtonClickPoint(b)); });
+            return true;
+        }
+    for (const TMenuChoice& choice : MenuChoices(Window))
+        if (choice.Name == Name && choice.Action) {
+            TriggerChoice(Window, choice);
+            return true;
+        }
+    return false;
+}
+
 bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
 {
     FLabel = Label;
@@ -465,7 +495,7 @@ bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
         QAbstractButton* button = nullptr;
         for (QAbstractButton* b : PressableButtons(Window)) {
             const QString name = SweepNameOf(b);
-            if (!FDone.count(key(name)) && !LeftAlone.count(name)) {
+            if (!FDone.count(key(name)) && !LeftAlone.count(name) && (!Only || Only(name))) {
                 button = b;
                 break;
             }
@@ -478,18 +508,10 @@ bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
         }
         bool any = false;
         for (const TMenuChoice& choice : MenuChoices(Window)) {
-            if (FDone.count(key(choice.Name)) || LeftAlone.count(choice.Name) || !choice.Action)
+            if (FDone.count(key(choice.Name)) || LeftAlone.count(choice.Name) || !choice.Action
+                || (Only && !Only(choice.Name)))
                 continue;
-            QPointer<QAction> action = choice.Action;
-            QWidget* owner = choice.Owner;
-            // Chosen as the user chooses: the menu opens, and the choice closes it.
-            Trigger(Window, action, choice.Name, [action, owner] {
-                if (owner && owner->contextMenuPolicy() == Qt::CustomContextMenu)
-                    if (QMenu* menu = OpenPopupMenuOf(owner))
-                        menu->close();
-                if (action)
-                    action->trigger();
-            });
+            TriggerChoice(Window, choice);
             FDone.insert(key(choice.Name));
             any = true;
             break;

@@ -79,6 +79,8 @@ public:
     std::function<void(const QString& Name)> BeforeTrigger;
     // Actions the sweep leaves alone, by name (closing the window, swept once on its own at the end, say).
     std::set<QString> LeftAlone;
+    // When set, only the actions whose names it takes are swept (a window's saves, say).
+    std::function<bool(const QString& Name)> Only;
     // Controls whose text changes by itself (the free space of the disk, which other programs fill): their
     // text is no effect of an action.
     std::set<const QWidget*> Restless;
@@ -88,6 +90,9 @@ public:
     bool Sweep(QWidget* Window, const QString& Label);
     // Triggers one action of Window now (a button, or an action of a menu), as Sweep does.
     void Trigger(QWidget* Window, QObject* Control, const QString& Name, const std::function<void()>& Do);
+    // Triggers the action of Window that a sweep named Name (a button, or a menu's entry by its path) again, as
+    // Sweep does; false when the window offers no such action now.
+    bool TriggerNamed(QWidget* Window, const QString& Label, const QString& Name);
 
     const std::vector<TSweptAction>& Swept() const { return FSwept; }
     // The actions that showed no effect and are not in WithoutEffect (name: the reason the window shows none),
@@ -108,6 +113,7 @@ private:
         QString Name;
     };
     std::vector<TMenuChoice> MenuChoices(QWidget* Window);
+    void TriggerChoice(QWidget* Window, const TMenuChoice& Choice);
     QStringList Files() const;
 
     TScriptedDialogs& FDialogs;

@@ -36,8 +36,12 @@ protected:
     }
 };
 
-const QString StartNoSpace = QStringLiteral(
-    "Error! There is not enough free disk space to save the record!\r\nStarting the recording mode is not possible!");
+// A lack of space names the archive, in the system's words for it.
+QString NoSpaceLine(const QString& Path)
+{
+    return QStringLiteral("The file \"%1\" could not be written: %2.")
+        .arg(Path, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
 
 TEST_F(TrendRecordingTest, DiskSpaceRules)
 {
@@ -90,14 +94,32 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
     EXPECT_TRUE(Messages.isEmpty());
     Settings->SetFileSaveMode(sfMode_CSV);
 
-    FreeSpace = -1; // unknown counts as too little
-    EXPECT_FALSE(Archive->StartRecording());
     FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5 - 1; // one byte short of header + estimate
     EXPECT_FALSE(Archive->StartRecording());
-    EXPECT_EQ(Messages.count(StartNoSpace), 2);
+    // (The warning that space runs out comes beside it.)
+    EXPECT_EQ(Messages.filter(QStringLiteral("not possible")),
+              QStringList{QStringLiteral("Error! There is not enough free disk space to save the record!\r\n"
+                                         "Starting the recording mode is not possible!\r\n")
+                          + NoSpaceLine(Path)});
     EXPECT_FALSE(QFileInfo::exists(Path));
 
-    FreeSpace += 1;
+    // A free space that cannot be known is no lack of space: the archive's own opening names the file and the
+    // system's reason (its folder is a file here).
+    FreeSpace = -1;
+    const QString plain = Dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(WriteRaw(plain, "not a folder"));
+    const QString underAFile = plain + QStringLiteral("/archive.csv");
+    Archive->SetArchivePath(underAFile);
+    Messages.clear();
+    EXPECT_FALSE(Archive->StartRecording());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n")
+                                    + ArchiveErrorText(arcOpenError)
+                                    + QStringLiteral("\r\nThe file \"%1\" could not be written: %2.")
+                                          .arg(underAFile, QString::fromLocal8Bit(std::strerror(ENOTDIR)))});
+    Archive->SetArchivePath(Path);
+    Messages.clear();
+
+    FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5;
     int unitRefreshes = 0;
     Archive->OnRefreshSeriesUnits = [&] { ++unitRefreshes; };
     ASSERT_TRUE(WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n"));
@@ -183,7 +205,8 @@ TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
     FreeSpace = PVCurrentHeader.size() + 70 * 3 - 1; // three sets unsaved (-1 saved counts as one more)
     EXPECT_TRUE(Archive->SaveTrend());
     EXPECT_EQ(Messages,
-              QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!")});
+              QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!\r\n")
+                          + NoSpaceLine(Path)});
     EXPECT_FALSE(QFileInfo::exists(Path));
     EXPECT_FALSE(Archive->ActualTrendSavingProgress());
 

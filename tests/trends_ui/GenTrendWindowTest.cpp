@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -643,9 +646,10 @@ TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 
-// "Save Trend" into a folder that is a file: its free space cannot be known, which is what the user is told, with
-// the path; not a lack of space on the disk. Nothing is written.
-TEST_F(GenTrendWindowTest, SaveTrendIntoAFolderThatIsNotThereSaysSoWithThePath)
+// "Save Trend" into a folder that is a file: the file is named with the system's reason, not a lack of space on the
+// disk nor a folder that "is not there" (its free space cannot be known, which is no reason of its own). Nothing is
+// written.
+TEST_F(GenTrendWindowTest, SaveTrendIntoAFolderThatIsAFileNamesTheFileAndTheSystemsReason)
 {
     const QString plain = Dir.filePath(QStringLiteral("plain"));
     ASSERT_TRUE(WriteRaw(plain, "not a folder"));
@@ -659,9 +663,9 @@ TEST_F(GenTrendWindowTest, SaveTrendIntoAFolderThatIsNotThereSaysSoWithThePath)
     Dialogs.AnswerMessage(mrOk);
     QTest::mouseClick(Window->SaveTrendButton(), Qt::LeftButton);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{QStringLiteral("The Trend is not saved: the folder \"%1\" is not there, so its free space is "
-                                         "not known.")
-                              .arg(plain)});
+              QStringList{ArchiveErrorText(arcOpenError)
+                          + QStringLiteral("\r\nThe file \"%1\" could not be written: %2.")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(ENOTDIR)))});
     EXPECT_EQ(ReadAll(plain), QByteArray("not a folder"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }

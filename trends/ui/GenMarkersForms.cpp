@@ -377,21 +377,21 @@ bool TGenMarkersForm::SaveToFile(const QString& aFileName)
         if (FSavingProgressForm)
             FSavingProgressForm->UpdateForm(Index);
     };
-    QString error;
+    QString reason;
     setEnabled(false);
     FreeAndNil(FSavingProgressForm);
     FSavingProgressForm = Create<TSavingProgressForm>(this);
     FSavingProgressForm->Show(FRecords.Count(), 0);
     bool ok = false;
     try {
-        ok = SaveMarkersFile(aFileName, FRecords, header, &error, options);
+        ok = SaveMarkersFile(aFileName, FRecords, header, &reason, options);
     } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
+        reason = QString::fromLocal8Bit(e.what());
     }
     FreeAndNil(FSavingProgressForm);
     setEnabled(true);
     if (!ok)
-        MessageDlg(Format(tr("Cannot create file \"%s\". %s"), {aFileName, error}), mtError, {mbOK});
+        MessageDlg(FileNotWrittenLine(aFileName, reason), mtError, {mbOK});
     return ok;
 }
 

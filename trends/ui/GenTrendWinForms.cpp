@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -137,7 +138,8 @@ QString ComposeTitle(const QString& Base, const QString& Unit, bool WithName, co
 
 // The names of the trend's own series as the user reads them, with the unit and the name an axis title adds:
 // the titles themselves name the archive's fields and the chart look's settings and stay as they are.
-QString TrendShownTitle(const QString& Title)
+// Language: the translation to ask, the one installed when null.
+QString TrendShownTitleIn(const QString& Title, const QTranslator* Language)
 {
     static const char* const names[] = {QT_TRANSLATE_NOOP("TGenTrendWindow", "Current"),
                                         QT_TRANSLATE_NOOP("TGenTrendWindow", "Echo-Amplitude")};
@@ -145,9 +147,19 @@ QString TrendShownTitle(const QString& Title)
     QString name;
     const QString base = TitleBase(Title, hadName, name);
     for (const char* known : names)
-        if (base == QLatin1String(known) && Title.startsWith(base))
-            return QCoreApplication::translate("TGenTrendWindow", known) + Title.mid(base.size());
+        if (base == QLatin1String(known) && Title.startsWith(base)) {
+            QString shown = Language ? Language->translate("TGenTrendWindow", known)
+                                     : QCoreApplication::translate("TGenTrendWindow", known);
+            if (shown.isEmpty())
+                shown = base;
+            return shown + Title.mid(base.size());
+        }
     return Title;
+}
+
+QString TrendShownTitle(const QString& Title)
+{
+    return TrendShownTitleIn(Title, nullptr);
 }
 
 QLabel* NewValueLabel(QWidget* Parent)
@@ -1322,26 +1334,37 @@ bool TGenTrendWindow::IsBreak(int Index) const
 
 QString TGenTrendWindow::PVQuantityName() const
 {
-    if (!FShowPVModeEnabled)
+    if (!FShowPVModeEnabled || !FPVQuantity.Text)
         return {};
-    return AxisTitleName(FChart->LeftAxis()->Title());
+    return QString::fromLatin1(FPVQuantity.Text);
 }
 
-QString TGenTrendWindow::FieldHeaderText(const QString& aFieldValue) const
+QString TGenTrendWindow::PVQuantityNameIn(const QTranslator& Language) const
 {
-    // The header is written in the language of its "Time stamp" and of the PV's quantity: a field that is one of
-    // the trend's own series is named as the legend names it.
-    return TrendShownTitle(aFieldValue);
+    const QString name = PVQuantityName();
+    if (name.isEmpty())
+        return name;
+    const QString translated = Language.translate(FPVQuantity.Context, FPVQuantity.Text);
+    return translated.isEmpty() ? name : translated;
+}
+
+QString TGenTrendWindow::FieldHeaderTextIn(const QString& aFieldValue, const QTranslator& Language) const
+{
+    // A field that is one of the trend's own series was named as the legend names it.
+    return TrendShownTitleIn(aFieldValue, &Language);
 }
 
 void TGenTrendWindow::RefreshShowPVMode()
 {
     QString name;
+    FPVQuantity = {};
     if (FShowPVModeEnabled)
         if (THART_Generic* driver = Driver())
             // A block that was never filled holds no measuring mode yet (its mode bits read as "Distance").
-            if (const THART_GenericMeasBlock* block = driver->MeasBlock(); block && block->LastUpdateTime() != 0)
+            if (const THART_GenericMeasBlock* block = driver->MeasBlock(); block && block->LastUpdateTime() != 0) {
                 name = block->ModeStateInStr();
+                FPVQuantity = block->ModeStateSourceText();
+            }
     TChartAxis* axis = FChart->LeftAxis();
     axis->SetTitle(AxisTitleWithName(axis->Title(), name));
 }

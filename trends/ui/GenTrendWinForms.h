@@ -14,6 +14,7 @@
 #pragma once
 
 #include "drivers/DevGeneric.h"
+#include "hart/HARTTypes.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 #include "trends/TrendArchive.h"
@@ -230,7 +231,8 @@ public:
     double PointX(int Series, int Index) const override;
     double PointY(int Series, int Index) const override;
     QString PVQuantityName() const override;
-    QString FieldHeaderText(const QString& aFieldValue) const override;
+    QString PVQuantityNameIn(const QTranslator& Language) const override;
+    QString FieldHeaderTextIn(const QString& aFieldValue, const QTranslator& Language) const override;
     bool IsBreak(int Index) const override;
 
     TNotifyEvent OnTrendWinAfterShow;
@@ -339,6 +341,9 @@ private:
     int FLeftManginInPixel = 10;
     int FRightManginInPixel = 10;
     bool FShowPVModeEnabled = true;
+    // What the PV measures as the axis title names it, untranslated with its translation context; null when the
+    // title names nothing.
+    THART_GenericMeasBlock::TSourceText FPVQuantity;
     bool FAutoScroll = false;
     bool FAllPanelVisibleState = false;
     TColor FPollingLedColor = clNone;

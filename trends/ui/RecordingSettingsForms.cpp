@@ -10,6 +10,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/SaveAndLoaders.h"
 #include "hart/HARTGeneric.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
@@ -486,7 +487,7 @@ void TRecordingSettingsForm::ReadingCycleEnded()
         WriteSampleNow();
         // The time slices count from the first sample, as when it is taken at once.
         if (first) {
-            FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+            ArmNextSlot();
             if (EndMode() == 0)
                 FEndTime = WholeSeconds(NowSeconds() + ui->PeriodMinuteEdit->value() / 1440.0
                                         + ui->PeriodHourEdit->value() / 24.0);
@@ -528,7 +529,7 @@ bool TRecordingSettingsForm::SampleDataReadAnew() const
     return FLastEndedReadingCycle > FReadingCycleAtLastSample && SampleDataValid();
 }
 
-bool TRecordingSettingsForm::WriteHeader()
+bool TRecordingSettingsForm::WriteHeader(QString* aReason)
 {
     TRecordingHeaderData data;
     data.Version = GetProgramFileVersion();
@@ -540,7 +541,7 @@ bool TRecordingSettingsForm::WriteHeader()
     data.TimeSlice = TimeSlice();
     data.Comments = Comments();
     data.WriteOptions = [this](pugi::xml_node Options) { return WriteRecordOptions(Options); };
-    return FWriter->WriteHeader(data);
+    return FWriter->WriteHeader(data, aReason);
 }
 
 void TRecordingSettingsForm::StartClick()
@@ -582,9 +583,10 @@ void TRecordingSettingsForm::StartClick()
         return;
     if (FWriter->Open(FFilePath, FFileOwerWrite) != TRecordFileOpen::Ok)
         return refuse(tr("The specified file format is not correct, select another file!"));
-    if (!WriteHeader()) {
+    // A file that cannot be made is named with the system's reason: the recording does not start.
+    if (QString reason; !WriteHeader(&reason)) {
         FWriter->CloseWithoutSaving();
-        return;
+        return refuse(FileNotWrittenLine(FFilePath, reason));
     }
     FRecordingStopOut = false;
     FFirstStartTriggerOk = false;
@@ -593,6 +595,7 @@ void TRecordingSettingsForm::StartClick()
     FReadingCycleAtLastSample = 0;
     FSamplePending = false;
     FSampleDueAt = 0;
+    FNextSlotAt = 0;
     FSampleMissedAtStop = 0;
     FDataBlocksAtStart = FWriter->DataBlocksNum();
     FEndedKind = TStopKind::None;
@@ -699,7 +702,7 @@ void TRecordingSettingsForm::ReallyStartRecording()
     TakeSample();
     if (EndMode() == 0)
         FEndTime = WholeSeconds(NowSeconds() + ui->PeriodMinuteEdit->value() / 1440.0 + ui->PeriodHourEdit->value() / 24.0);
-    FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+    ArmNextSlot();
     FSampleTimer->SetInterval(1000);
     FSampleTimer->SetEnabled(true);
     SetState(rsWaitForTimerExpiredTimeSlice);
@@ -760,11 +763,30 @@ void TRecordingSettingsForm::SampleTimerTick()
     }
     if (FRecordingSampleTimeTimerAktValue == 0) {
         TakeSample();
-        FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+        ArmNextSlot();
         SetState(rsWaitForTimerExpiredTimeSlice);
     }
-    if (Now() >= FEndTime && !StopAfterSampleDue(TStopKind::EndTime))
-        Stop(TStopKind::EndTime);
+    if (Now() >= FEndTime) {
+        TakeSampleDueAtStop();
+        if (!StopAfterSampleDue(TStopKind::EndTime))
+            Stop(TStopKind::EndTime);
+    }
+}
+
+void TRecordingSettingsForm::ArmNextSlot()
+{
+    FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+    FNextSlotAt = WholeSeconds(NowSeconds() + FRecordingSampleTimeTimerAktValue / 86400.0);
+}
+
+void TRecordingSettingsForm::TakeSampleDueAtStop()
+{
+    // Half a second's leeway: both times are whole seconds, held as fractions of a day.
+    if (!FFirstSampleWritten || FSamplePending || FNextSlotAt <= 0 || NowSeconds() < FNextSlotAt - 0.5 / 86400.0)
+        return;
+    TakeSample();
+    ArmNextSlot();
+    SetState(rsWaitForTimerExpiredTimeSlice);
 }
 
 void TRecordingSettingsForm::Stop(TStopKind Kind)
@@ -830,9 +852,12 @@ void TRecordingSettingsForm::StopClick()
     if (!FRecordingProgress)
         return;
     // Clicked again while the stop waits for its sample: at once, without it.
-    if (StopWaitsForSample())
+    if (StopWaitsForSample()) {
         StopWithoutSampleDue();
-    else if (!StopAfterSampleDue(TStopKind::User))
+        return;
+    }
+    TakeSampleDueAtStop();
+    if (!StopAfterSampleDue(TStopKind::User))
         Stop(TStopKind::User);
 }
 

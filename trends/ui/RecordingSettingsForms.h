@@ -198,11 +198,16 @@ private:
     enum class TStopKind { None, User, EndTime, StartFailure, Program };
 
     void SetState(TRecordingProgressState Value);
-    bool WriteHeader();
+    bool WriteHeader(QString* aReason = nullptr);
     // A sample is due: written now from values read anew, else it waits for them.
     void TakeSample();
     void WriteSampleNow();
     bool SampleDataReadAnew() const;
+    // The countdown to the next slot starts anew: the next sample falls due a time slice from now.
+    void ArmNextSlot();
+    // A stop comes when the clock has reached the next slot but its tick has not come yet (a timer's tick comes a
+    // moment after the second it counts): the sample of that slot is due, and is taken as the tick would take it.
+    void TakeSampleDueAtStop();
     // A stop of that kind: it waits for the sample due when the recorder is reading; true when it waits.
     bool StopAfterSampleDue(TStopKind Kind);
     // The stop waiting for its sample goes on without it.
@@ -268,6 +273,8 @@ private:
     bool FSamplePending = false;
     // The slot of the sample waiting.
     TDateTime FSampleDueAt = 0;
+    // When the next slot falls due by the clock (0 before the first sample).
+    TDateTime FNextSlotAt = 0;
     TDateTime FSampleMissedAtStop = 0;
     bool FFirstSampleWritten = false;
     TStopKind FStopWaitKind = TStopKind::None;
