@@ -2379,15 +2379,26 @@ QString TNodeListForm::PortLostStatusText()
     return tr("Not reachable: the communication port is lost!");
 }
 
-QString TNodeListForm::LostRowStatusText() const
+TLostRowStatus TNodeListForm::LostRowStatus() const
 {
     // Other devices answered under the port's name: the port is there, its devices are not. The asking cancelled, the
     // port is there and its devices were not heard.
     if (OtherDevicesOnPort())
-        return tr("Not reachable: the devices found before do not answer on the port!");
+        return lrs_DevicesDoNotAnswer;
     const TPortLife* life = Life();
     if (life && life->State() == TPortLifeState::NotConfirmed)
-        return tr("Not reachable: the devices found before were not asked again on the port!");
+        return lrs_DevicesNotAskedAgain;
+    return lrs_PortLost;
+}
+
+QString TNodeListForm::LostRowStatusText(TLostRowStatus Status)
+{
+    switch (Status) {
+    case lrs_DevicesDoNotAnswer: return tr("Not reachable: the devices found before do not answer on the port!");
+    case lrs_DevicesNotAskedAgain: return tr("Not reachable: the devices found before were not asked again on the port!");
+    case lrs_PortLost:
+    case lrs_Count: break;
+    }
     return PortLostStatusText();
 }
 

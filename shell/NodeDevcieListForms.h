@@ -70,6 +70,16 @@ enum TNodeRowState {
     nrs_ZeroIDAccepted = 3,
     nrs_AddressConflict = 4,
     nrs_Deleted = 5,
+    nrs_Count = 6, // how many states there are: a new one goes before it
+};
+
+// What the rows say while the list is in its lost state (its port or its devices out of reach), each in a text of
+// its own.
+enum TLostRowStatus {
+    lrs_PortLost = 0,             // the port is lost (gone, held by another program, or another device under its name)
+    lrs_DevicesDoNotAnswer = 1,   // the port is back, but other devices answer under its name
+    lrs_DevicesNotAskedAgain = 2, // the port is back, and the asking of the devices found before was stopped
+    lrs_Count = 3,                // how many there are: a new one goes before it
 };
 
 // The operations of the network engine that polling, the device windows and recording need. They are
@@ -331,8 +341,11 @@ public:
     QString RowStatusText(Integer DevIndex, const THART_Generic* Device) const;
     // The device's counters changed: a request it left unanswered marks its row silent, an answer unmarks it.
     void FollowAnswers(Integer DevIndex, const THART_Generic* Device);
-    // What a row of the list in its lost state says: the port is lost, or other devices answer under its name.
-    QString LostRowStatusText() const;
+    // What a row of the list in its lost state says: the port is lost, other devices answer under its name, or the
+    // devices found before were not asked again; and its text.
+    TLostRowStatus LostRowStatus() const;
+    static QString LostRowStatusText(TLostRowStatus Status);
+    QString LostRowStatusText() const { return LostRowStatusText(LostRowStatus()); }
     void DeviceProgWinClose(Integer DevIndex);
     // The outcome of an act a device window ended by closing itself (its close's write), on the status line.
     void DeviceWindowOutcome(Integer DevIndex, const QString& Text);

@@ -25,6 +25,7 @@
 #include "echo/ui/ListMapViewerForms.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "platform/UserLocale.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
@@ -82,6 +83,8 @@
 #include <QTreeWidget>
 
 #include <iostream>
+#include <map>
+#include <set>
 
 namespace LanguageSweepE2ETestFile {
 
@@ -939,10 +942,13 @@ TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
 
 // The device list in every state a row can show, each brought about as the user meets it and swept in every
 // language: a device that answered with device id 0 beside the identified ones, a polling-address conflict after
-// an address edited in the list, a device that stops answering while polled, and a port lost under a silent
-// recording, which the recording bar says is held; and the status bar while polling runs against its time limit.
-// The port has a long path, as the system names a USB adapter by its id, which the status bar names. A state's
-// text that never went through the translations stays English after a switch, and is left over.
+// an address edited in the list, a device that stops answering while polled, a device deleted from the list, a port
+// lost under a silent recording, which the recording bar says is held, the port back with other devices answering
+// under its name, and the asking of the devices found before stopped by the user; and the status bar while polling
+// runs against its time limit. The port has a long path, as the system names a USB adapter by its id, which the
+// status bar names. A state's text that never went through the translations stays English after a switch, and is
+// left over. The states are the program's own lists of them (a row's state, and what a row of the list in its lost
+// state says): one added to either and not brought about here fails the sweep.
 class LanguageSweepNodeListE2ETest : public LanguageSweepE2ETest
 {
 protected:
@@ -961,11 +967,20 @@ protected:
         ASSERT_TRUE(QFile::link(Port, link));
         Port = link;
     }
-    // The main window with the node window and its list, in every language.
+    // The main window with the node window and its list, in every language; the states its rows show noted.
     void SweepTheList()
     {
+        const TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+        for (Integer row = 0; row < node->RowCount(); ++row)
+            RowStatesSwept.insert(node->RowState(row));
+        if (node->IsFormDisabledAtModemError())
+            LostStatusesSwept.insert(node->LostRowStatus());
         ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { SweepWithPanels(Window.get()); }));
     }
+    std::set<Integer> RowStatesSwept;
+    std::set<Integer> LostStatusesSwept;
+    // The devices that answer under the port's name once it is back, in place of those found before.
+    std::vector<std::unique_ptr<TSimHartDevice>> OtherSims;
     // Types Text over the cell of the row's column in the list, as a double click opens it, and presses Enter.
     static void EditCell(TNodeListForm* Node, Integer Row, Integer Column, const QString& Text)
     {
@@ -1020,6 +1035,12 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
     std::cout << "not answering: " << node->CellText(1, nlc_Status).toStdString() << std::endl;
     ASSERT_NO_FATAL_FAILURE(SweepTheList());
 
+    // The LN330 deleted from the list: its row stays, greyed.
+    node->SelectRow(1);
+    node->Action(QStringLiteral("Action_DeleteDevice"))->trigger();
+    ASSERT_EQ(node->RowState(1), nrs_Deleted);
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+
     // A silent recording of the TM450; then the port goes: every row says the device cannot be reached, and the
     // recording bar that the recording is held.
     node->SelectRow(0);
@@ -1050,6 +1071,58 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
     });
     node->DeviceRecordingExecute();
     EXPECT_EQ(node->RecordingSettingsForm(), nullptr);
+
+    // The port back under its name with another loop behind it: a TM450 of another id at the first address.
+    // "Connect" asks the devices found before, none answers as itself, which is told once, and the rows say so.
+    Host.WithModelLocked([&] {
+        Line.Detach(Sim.get());
+        for (const std::unique_ptr<TSimHartDevice>& more : MoreSims)
+            Line.Detach(more.get());
+        OtherSims.push_back(CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999));
+        Line.Attach(OtherSims.back().get());
+    });
+    Host.Start();
+    ASSERT_TRUE(QFile::remove(Port));
+    ASSERT_TRUE(QFile::link(Host.PortPath(), Port));
+    Dialogs.AnswerMessage(mrOk);
+    node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return node->OtherDevicesOnPort() && !node->PortLossBoxPending() && node->isEnabled(); }));
+    EXPECT_EQ(node->LostRowStatus(), lrs_DevicesDoNotAnswer);
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+
+    // "Connect" asks again, the line silent now, and the user stops the asking: the devices were not asked again.
+    Host.SetSilent(true);
+    node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(node->ConfirmingDevices());
+    node->BatchForm()->CancelGomb()->click();
+    ASSERT_TRUE(WaitFor([&] { return !node->ConfirmingDevices() && node->isEnabled(); }));
+    Host.SetSilent(false);
+    EXPECT_EQ(node->LostRowStatus(), lrs_DevicesNotAskedAgain);
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+
+    // Every state the program has for a row, and every word of a row in the lost state, was swept; what is not
+    // brought about here says why.
+    const std::map<Integer, const char*> statesNotSwept{
+        {nrs_None, "the state of no row: a row outside the list"},
+        {nrs_ZeroIDAccepted, "only a program started with DEVID=0 accepts a device of id 0, and a row of it says what "
+                             "one of id 0 not accepted says, with the device's answer"},
+    };
+    QStringList swept;
+    for (Integer state = 0; state < nrs_Count; ++state) {
+        if (const auto why = statesNotSwept.find(state); why != statesNotSwept.end()) {
+            EXPECT_FALSE(RowStatesSwept.count(state)) << "row state " << state << " is swept now: take it out of the list";
+            std::cout << "row state " << state << " not swept: " << why->second << std::endl;
+            continue;
+        }
+        swept << QStringLiteral("state %1").arg(state);
+        EXPECT_TRUE(RowStatesSwept.count(state)) << "no row was swept in the state " << state;
+    }
+    for (Integer status = 0; status < lrs_Count; ++status) {
+        swept << QStringLiteral("lost \"%1\"").arg(TNodeListForm::LostRowStatusText(TLostRowStatus(status)));
+        EXPECT_TRUE(LostStatusesSwept.count(status))
+            << "no row was swept saying \"" << TNodeListForm::LostRowStatusText(TLostRowStatus(status)).toStdString() << "\"";
+    }
+    std::cout << "row states swept: " << swept.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 // A desktop style whose tab bars shorten a tab's caption where the bar is narrower than its tabs ("Sonderbefeh..."),

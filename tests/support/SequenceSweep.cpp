@@ -758,9 +758,11 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
             const TFieldEdit& edit = *pointer;
             const QStringList owners = OwnersOf(key, edit.Field);
             QString why;
-            // A field's write may reach the value another unsent edit is of: that edit stays unsent.
-            if (owners.contains(change.Name) && !carried(key, edit) && !BySend
-                && !HoldsEdit(change.After, edit, why))
+            // A field's write may reach the value another unsent edit is of: that edit stays unsent. "Send" carries
+            // what it carries and nothing else: a value it changed that only an edit it does not carry names (one of
+            // another window's, as the echo diagram's offset row) was written though not sent.
+            if (owners.contains(change.Name) && !carried(key, edit)
+                && (BySend || !HoldsEdit(change.After, edit, why)))
                 continue;
             if (owners.contains(change.Name)) {
                 accounted = true;
