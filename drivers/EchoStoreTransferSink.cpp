@@ -467,3 +467,8 @@ void TEchoStoreTransferSink::BindSaveContentBracket(std::function<void(bool aOpe
 {
     FStore->OnSaveContentBracket = std::move(aBracket);
 }
+
+void TEchoStoreTransferSink::BindMeasuringRangeMax(std::function<bool(Byte aUnitCode, double& aMax)> aRange)
+{
+    FStore->OnMeasuringRangeMax = std::move(aRange);
+}

@@ -83,6 +83,7 @@ public:
     void BindDriverHooks(THeaderWriter aHeaderWriter, std::function<void()> aStartReCalc,
                          std::function<void()> aEndReCalc) override;
     void BindSaveContentBracket(std::function<void(bool aOpen)> aBracket) override;
+    void BindMeasuringRangeMax(std::function<bool(Byte aUnitCode, double& aMax)> aRange) override;
 
 private:
     TEchoMapItems* Map(int aMap) const;

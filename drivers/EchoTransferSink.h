@@ -190,4 +190,7 @@ public:
     // The store calls it with true before it takes its content into a ".dat" file and with false once the
     // threshold settings, maps and rows are in (nothing runs in between); a store without files ignores it.
     virtual void BindSaveContentBracket(std::function<void(bool aOpen)> aBracket) { (void)aBracket; }
+    // The store asks it for the farthest distance the device measures, in the unit it names (false: none known);
+    // a store without threshold editors ignores it.
+    virtual void BindMeasuringRangeMax(std::function<bool(Byte aUnitCode, double& aMax)> aRange) { (void)aRange; }
 };

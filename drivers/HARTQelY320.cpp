@@ -76,6 +76,7 @@ THART_QelY320::~THART_QelY320()
     // The store must not keep a descriptor that is gone.
     if (FEchoInfoStorageHolder) {
         FEchoInfoStorageHolder->BindSaveContentBracket(nullptr);
+        FEchoInfoStorageHolder->BindMeasuringRangeMax(nullptr);
         FEchoInfoStorageHolder->SetThresholdCurveDescriptor(nullptr);
     }
     FreeAndNil(FEditHeldForFile.Settings);
@@ -131,6 +132,16 @@ void THART_QelY320::EchoInfoStorageHolderBound()
     }
     store->SetThresholdCurveDescriptor(FThresholdCurveDescriptorSettings);
     store->BindSaveContentBracket([this](bool aOpen) { HoldDeviceThresholdForFile(aOpen); });
+    store->BindMeasuringRangeMax([this](Byte aUnitCode, double& aMax) { return MeasuringRangeMax(aUnitCode, aMax); });
+}
+
+bool THART_QelY320::MeasuringRangeMax(Byte aUnitCode, double& aMax) const
+{
+    // The device senses from its face to its sensing distance (P03), in the length unit it holds it in.
+    const THART_QelGenericParamItem sensing = GetParam(SensingDistanceParameter);
+    if (!(sensing.Value > 0))
+        return false;
+    return ScaledToUnit(sensing.Value, sensing.DimCode, aUnitCode, aMax);
 }
 
 void THART_QelY320::SetUpEchoInfoParams()

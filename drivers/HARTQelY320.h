@@ -206,6 +206,10 @@ public:
     // stand in for an edit not yet sent (aOpen true), and the edit comes back afterwards (false), so that the file
     // tells what the device measured with.
     void HoldDeviceThresholdForFile(bool aOpen);
+    // The farthest distance the device measures (its sensing distance, P03) in the unit aUnitCode; false before it
+    // was read or in a unit that is no length.
+    bool MeasuringRangeMax(Byte aUnitCode, double& aMax) const;
+    static constexpr int SensingDistanceParameter = 3;
     bool DoThresholdDescriptorPageWritten();
     void CopyThresholdDescriptorToInfoParams(bool aWithCalSet);
     void ReCalcThresholdMap();

@@ -212,6 +212,14 @@ public:
     // it (also when the save fails on the way). Nothing turns the event loop in between. A driver whose store
     // shows an edit not yet sent puts the device's values in place meanwhile: a file tells the device.
     std::function<void(bool aOpen)> OnSaveContentBracket;
+    // The farthest distance the device measures (its measuring range runs from 0 to it) in the unit aUnitCode,
+    // for the editors of the threshold points: a mask is placed and sized within that range. False where the
+    // device tells none (not read yet, or in a unit that does not convert into aUnitCode).
+    bool MeasuringRangeMax(Byte aUnitCode, double& aMax) const
+    {
+        return OnMeasuringRangeMax && OnMeasuringRangeMax(aUnitCode, aMax);
+    }
+    std::function<bool(Byte aUnitCode, double& aMax)> OnMeasuringRangeMax;
 
 protected:
     // Hooks of the "OtherData" element; their answers are not used.

@@ -955,6 +955,25 @@ QStringList THARTGenericPrgWForm::UnsentIdentityTextNames() const
     return names;
 }
 
+bool THARTGenericPrgWForm::ConfirmLoadOverFieldEdits(bool& Fields)
+{
+    const QStringList names = UnsentIdentityTextNames() + UnsentOutputEditNames();
+    Fields = !names.isEmpty();
+    if (!Fields)
+        return true;
+    return MessageDlg(tr("These fields have changes that were not sent to the device: %1\r\nLoad the file and drop "
+                         "the changes?")
+                          .arg(names.join(QStringLiteral(", "))),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+           == mrYes;
+}
+
+void THARTGenericPrgWForm::DropFieldEditsForFile()
+{
+    DropUnsentIdentityTexts();
+    DropUnsentOutputEdits();
+}
+
 void THARTGenericPrgWForm::DropUnsentIdentityTexts()
 {
     FTagEditUnsent = false;
@@ -1933,12 +1952,15 @@ void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vec
 
 void THARTGenericPrgWForm::TextCutTold(const QString& Caption, int MaxLength)
 {
+    ShowOutcomeNow([Caption, MaxLength] { return TextCutText(Caption, MaxLength); });
+}
+
+QString THARTGenericPrgWForm::TextCutText(const QString& Caption, int MaxLength)
+{
     QString field = Caption.trimmed();
     while (field.endsWith(QLatin1Char(':')))
         field.chop(1);
-    ShowOutcomeNow([field, MaxLength] {
-        return tr("%1 takes at most %2 characters: the text was cut to them.").arg(field).arg(MaxLength);
-    });
+    return tr("%1 takes at most %2 characters: the text was cut to them.").arg(field).arg(MaxLength);
 }
 
 QString THARTGenericPrgWForm::DampingTakenNearestText(Single Taken)

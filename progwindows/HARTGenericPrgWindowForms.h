@@ -176,6 +176,11 @@ public:
     bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
     // The identity texts typed and not sent (tag, descriptor, date, message, long tag), by their captions.
     QStringList UnsentIdentityTextNames() const;
+    // Before a settings file is loaded over identity texts or "Output and PV" numbers typed and not sent (which no
+    // file settles): the user is asked, as "Refresh" asks. False for "No": nothing is loaded. Fields: whether there
+    // were any, to be dropped once the file has loaded (DropFieldEditsForFile).
+    bool ConfirmLoadOverFieldEdits(bool& Fields);
+    void DropFieldEditsForFile();
     // Those edits dropped: each field shows again what the device answered last.
     void DropUnsentIdentityTexts();
     // The range and damping typed and not written, by their captions ("Damping time").
@@ -401,6 +406,10 @@ protected:
     // A text typed or pasted into the identity field Caption names was longer than the device keeps (MaxLength
     // characters) and was cut: the window's line says so.
     void TextCutTold(const QString& Caption, int MaxLength);
+public:
+    // The words for that cut: "Tag takes at most 8 characters: the text was cut to them." (Caption without its colon).
+    static QString TextCutText(const QString& Caption, int MaxLength);
+protected:
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
     // Notes, when they say something, follow: what the load did besides (edits it replaced, values it left out);

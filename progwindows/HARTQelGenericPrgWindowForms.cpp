@@ -952,24 +952,6 @@ void THARTQelGenericPrgWForm::SharedParameterEdited(Integer aNumber)
             DropUnsentOutputEdit(field);
 }
 
-bool THARTQelGenericPrgWForm::ConfirmLoadOverFieldEdits(bool& Fields)
-{
-    const QStringList names = UnsentIdentityTextNames() + UnsentOutputEditNames();
-    Fields = !names.isEmpty();
-    if (!Fields)
-        return true;
-    return MessageDlg(tr("These fields have changes that were not sent to the device: %1\r\nLoad the file and drop "
-                         "the changes?")
-                          .arg(names.join(QStringLiteral(", "))),
-                      mtConfirmation, mbYesNo, 0, mbNo)
-           == mrYes;
-}
-
-void THARTQelGenericPrgWForm::DropFieldEditsForFile()
-{
-    DropUnsentIdentityTexts();
-    DropUnsentOutputEdits();
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // Answers

@@ -270,11 +270,6 @@ private:
     // row's, a page's); an edit of the parameter drops the number typed.
     void OutputFieldTyped(TPrgWinOutputField Field) override;
     void SharedParameterEdited(Integer aNumber);
-    // Before a settings file is loaded over identity texts or "Output and PV" numbers typed and not sent (which no
-    // file settles): the user is asked, as "Refresh" asks. False for "No": nothing is loaded. Fields: whether there
-    // were any, to be dropped once the file has loaded.
-    bool ConfirmLoadOverFieldEdits(bool& Fields);
-    void DropFieldEditsForFile();
     // The pair at Row (one-based) that a failed table check (Code) stopped at tells why in its status.
     void MarkPairThatDoesNotRise(int Code, int Row);
     // The address parameter written (the list's own "Send") ends the field's edit of the same address.

@@ -335,6 +335,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
     connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
+    id->OnTextCut = [this](const QString& Caption, int MaxLength) { TextCutTold(Caption, MaxLength); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
     id->OnDevMessageChanged = [base](TObject*, const QString& Value) { base->MessageEdit->setText(Value); };
@@ -1608,6 +1609,10 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     TParameterItems* items = Items();
     if (!device || !driver || !items)
         return;
+    // Identity texts and "Output and PV" numbers typed and not sent are nothing a file settles: asked first.
+    bool fields = false;
+    if (!ConfirmLoadOverFieldEdits(fields))
+        return;
     // The table as the window holds it: a file that brings the same pairs leaves nothing of it to send.
     const auto tablePairs = [driver] {
         std::vector<std::pair<Single, Single>> pairs;
@@ -1638,6 +1643,8 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
+    if (fields)
+        DropFieldEditsForFile();
     // The list's lengths are in the unit its settings name, the device's as well: a file that brings another
     // length unit (the device's own, after a unit chosen and not sent) brings its lengths in it, and the
     // lengths it does not bring are the window's in that unit. So are the table's levels the window held.

@@ -546,14 +546,18 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
         KeepWidened(list, widenNames);
         list->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* aItem, bool& aModifySuccess,
                                       TShowColumnsSettings) {
+            // The device's store, asked again after the modal loop.
+            const auto storeNow = [this]() -> TEchoInfoStorageHolder* {
+                THART_QelY320* driver = Y320Driver();
+                auto* sink = driver ? dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder()) : nullptr;
+                return sink ? sink->Store() : nullptr;
+            };
             auto* dialog = Create<TThresholdSettingsItemEditForm>(this);
+            dialog->SetEchoInfoStorageHolder(storeNow());
             dialog->SetThresholdSettingsItem(aItem);
             aModifySuccess = dialog->ShowModal() == mrOk;
             Free(dialog);
-            TEchoInfoStorageHolder* store = nullptr;
-            if (THART_QelY320* driver = Y320Driver())
-                if (auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder()))
-                    store = sink->Store();
+            TEchoInfoStorageHolder* store = aModifySuccess ? storeNow() : nullptr;
             if (aModifySuccess && store)
                 store->StartReCalcThresholdMaps();
             if (aModifySuccess && IsSettingsChanged())

@@ -10,6 +10,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/ParametersNotWritten.h"
@@ -49,6 +50,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -790,20 +792,35 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
     Row(g5, 5, Label(ids, tr("Commission number 2:")), BoundEdit(ids, 76, 11));
     FTag = new QLineEdit(ids);
     FTag->setObjectName(QStringLiteral("TagEdit"));
-    FTag->setMaxLength(8);
     FDescriptor = new QLineEdit(ids);
     FDescriptor->setObjectName(QStringLiteral("DescriptorEdit"));
-    FDescriptor->setMaxLength(16);
     FMessage = new QLineEdit(ids);
     FMessage->setObjectName(QStringLiteral("MessageEdit"));
-    FMessage->setMaxLength(32);
     FDate = new QDateEdit(ids);
     FDate->setObjectName(QStringLiteral("DateDateTimePicker"));
     FDate->setCalendarPopup(true);
-    Row(g5, 6, Label(ids, tr("Tag:")), FTag);
-    Row(g5, 7, Label(ids, tr("Descriptor:")), FDescriptor);
-    Row(g5, 8, Label(ids, tr("Message:")), FMessage);
+    QLabel* tagCaption = Label(ids, tr("Tag:"));
+    QLabel* descriptorCaption = Label(ids, tr("Descriptor:"));
+    QLabel* messageCaption = Label(ids, tr("Message:"));
+    Row(g5, 6, tagCaption, FTag);
+    Row(g5, 7, descriptorCaption, FDescriptor);
+    Row(g5, 8, messageCaption, FMessage);
     Row(g5, 9, Label(ids, tr("Date:")), FDate);
+    // A text longer than the device keeps is cut to what it keeps, and the line under the fields says so.
+    FTextCut = new QLabel(ids);
+    FTextCut->setObjectName(QStringLiteral("IdentityTextCutLabel"));
+    FTextCut->setWordWrap(true);
+    FTextCut->hide();
+    g5->addWidget(FTextCut, 10, 0, 1, g5->columnCount());
+    for (const auto& [edit, caption, length] : {std::tuple{FTag, tagCaption, 8}, std::tuple{FDescriptor, descriptorCaption, 16},
+                                                std::tuple{FMessage, messageCaption, 32}}) {
+        QLabel* label = caption;
+        const int max = length;
+        KeepTextWithin(edit, max, [this, label, max] {
+            FTextCut->setText(THARTGenericPrgWForm::TextCutText(label->text(), max));
+            FTextCut->show();
+        });
+    }
     LayoutOf(p5)->addStretch(1);
     connect(FNomenclature, &QLineEdit::textEdited, this, [this] { NomenclatureChange(); });
 
@@ -1225,6 +1242,8 @@ void TTM450ServiceSettingsModifyForm::CopyIdentificationToEdits()
     FTag->setText(driver->Tag());
     FDescriptor->setText(driver->Descriptor());
     FMessage->setText(driver->Message());
+    FTextCut->clear();
+    FTextCut->hide();
     Word y = 0, m = 0, d = 0;
     DecodeDate(driver->Date(), y, m, d);
     const QDate date(y, m, d);

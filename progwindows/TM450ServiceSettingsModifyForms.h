@@ -208,6 +208,7 @@ public:
     QLineEdit* TagEdit() const { return FTag; }
     QLineEdit* DescriptorEdit() const { return FDescriptor; }
     QLineEdit* MessageEdit() const { return FMessage; }
+    QLabel* IdentityTextCutLabel() const { return FTextCut; }
     QDateEdit* DatePicker() const { return FDate; }
     const QString& DistUnit() const { return FDistUnit; }
     TDistCalSelectedPoint DistCalSelectedPoint() const { return FDistCalSelectedPoint; }
@@ -382,5 +383,7 @@ private:
     QLineEdit* FDescriptor = nullptr;
     QLineEdit* FMessage = nullptr;
     QDateEdit* FDate = nullptr;
+    // Says that a text typed or pasted into the tag, descriptor or message was cut to what the device keeps.
+    QLabel* FTextCut = nullptr;
     int FLastPage = 0;
 };

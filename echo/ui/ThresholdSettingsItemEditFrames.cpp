@@ -2,10 +2,14 @@
 
 #include "controls/MySpinEdit.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FlowLayout.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,11 +19,74 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 constexpr Integer MaskGroup = 2;
+
+// A point's number field, which refuses a number its point cannot take on the device (Refusal names the field and
+// why; empty: it can) as it refuses one beyond its limits: the field shows the point's value again.
+class TPointSpinEdit : public TMySpinEdit
+{
+public:
+    using TMySpinEdit::TMySpinEdit;
+    std::function<QString(Extended)> Refusal;
+
+protected:
+    QString ValueRefusal(Extended Value) const override
+    {
+        return Refusal ? Refusal(Value) : TMySpinEdit::ValueRefusal(Value);
+    }
+};
+
+// Why the mask aItem cannot take aValue in its distance or width field aField: it lies outside the measuring range
+// of the device the store tells of. Empty where it can, for the other fields and points, and where no range is
+// known.
+QString MaskRangeRefusal(const TThresholdSettingsItem* aItem, const TEchoInfoStorageHolder* aStore,
+                         const TThresholdPointFields& F, const QWidget* aField, double aValue)
+{
+    if (!aItem || !aStore || aItem->ThGroupID() != MaskGroup || (aField != F.Distance && aField != F.DistWidth))
+        return {};
+    double max = 0;
+    if (!aStore->MeasuringRangeMax(aItem->DistValueUnitCode(), max) || (aValue >= 0 && aValue <= max))
+        return {};
+    const auto number = [](double aNumber) { return FormatFloat(QStringLiteral("0.###"), aNumber, UserFormatSettings()); };
+    return FieldMessage(FieldCaption(aField),
+                        TThresholdSettingsItemEditFrame::tr("%1 %2 lies outside the device's measuring range, 0 to %3 "
+                                                            "%2: a mask's distance and width stand within it.")
+                            .arg(number(aValue), aItem->DistValueUnitStr(), number(max)));
+}
+
+// The typed distance and width of a mask are refused where they lie outside the device's measuring range; Item and
+// Store answer the point and the store at the time.
+void RefuseOutsideRange(const TThresholdPointFields& F, std::function<const TThresholdSettingsItem*()> Item,
+                        std::function<const TEchoInfoStorageHolder*()> Store)
+{
+    for (TMySpinEdit* spin : {F.Distance, F.DistWidth})
+        if (auto* field = dynamic_cast<TPointSpinEdit*>(spin))
+            field->Refusal = [&F, spin, Item, Store](Extended Value) {
+                return MaskRangeRefusal(Item(), Store(), F, spin, double(Value));
+            };
+}
+
+// The mask's distance or width field that shows another number than it was filled with, outside the device's
+// measuring range (stepped there: a typed number is refused as it is taken), with why in aWhy; null when none.
+TMySpinEdit* FieldOutsideRange(const TThresholdPointFields& F, const TThresholdSettingsItem* aItem,
+                               const TEchoInfoStorageHolder* aStore, QString& aWhy)
+{
+    for (const auto& [spin, filled] : {std::pair{F.Distance, F.FilledDistance}, std::pair{F.DistWidth, F.FilledWidth}}) {
+        const double shown = double(spin->Value());
+        if (shown == filled)
+            continue;
+        aWhy = MaskRangeRefusal(aItem, aStore, F, spin, shown);
+        if (!aWhy.isEmpty())
+            return spin;
+    }
+    return nullptr;
+}
 
 // A field no narrower than the widest value it takes (its sign, digits and decimals beside its spin button):
 // a crowded row must not cut the leading digits off.
@@ -39,7 +106,7 @@ void FitSpinWidth(TMySpinEdit* aSpin, int aDigits, int aDecimals, bool aSigned)
 TMySpinEdit* NewSpin(TComponent* aOwner, QWidget* aParent, const char* aName, bool aFloat, int aDecimals = 0,
                      double aStep = 1, double aMax = 0)
 {
-    TMySpinEdit* spin = Create<TMySpinEdit>(aOwner, aParent);
+    TMySpinEdit* spin = Create<TPointSpinEdit>(aOwner, aParent);
     spin->setObjectName(QLatin1String(aName));
     spin->SetValueType(aFloat ? vtFloat : vtInteger);
     if (aFloat)
@@ -127,6 +194,8 @@ void FillPointFields(TThresholdPointFields& F, TThresholdSettingsItem* aItem)
         F.DistWidth->ShowNoValue(QString());
         F.WidthCoarse->ShowNoValue(QString());
     }
+    F.FilledDistance = double(F.Distance->Value());
+    F.FilledWidth = double(F.DistWidth->Value());
 }
 
 // The fields into the point through its setters, inside one update; a value the point refuses stays out.
@@ -230,6 +299,7 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
     FTopPanel2 = Row(this, "TopPanel2", true);
     FTopPanel3 = Row(this, "TopPanel3", true);
     BuildPointFields(this, FFields, FTopPanel1, FTopPanel2, FTopPanel3, FTopPanel1);
+    RefuseOutsideRange(FFields, [this] { return FItem; }, [this] { return FStore; });
     auto* caption = new QLabel(tr("Selected threshold item:"), FTopPanel1);
     FTopPanel1->layout()->addWidget(caption);
     FNameLabel = new QLabel(QStringLiteral("-"), FTopPanel1);
@@ -376,6 +446,14 @@ void TThresholdSettingsItemEditFrame::FieldChanged()
 {
     if (FRefreshInProgress)
         return;
+    // A mask stepped out of the device's measuring range is not taken: the fields show the point again.
+    if (QString why; FItem && FieldOutsideRange(FFields, FItem, FStore, why)) {
+        const QPointer<TThresholdSettingsItemEditFrame> alive(this);
+        MessageDlg(why, mtWarning, {mbOK});
+        if (alive)
+            RefreshEditFields();
+        return;
+    }
     if (!ApplyEditFieldsToItem())
         return;
     if (FStore)
@@ -572,6 +650,7 @@ TThresholdSettingsItemEditForm::TThresholdSettingsItemEditForm(TComponent* AOwne
     QWidget* row2 = Row(this, "TopPanel2");
     FTopPanel3 = Row(this, "TopPanel3");
     BuildPointFields(this, FFields, row1, row2, FTopPanel3, row1);
+    RefuseOutsideRange(FFields, [this] { return FItem; }, [this] { return EchoInfoStorageHolder(); });
     FNameEdit = new QLineEdit(row1);
     FNameEdit->setObjectName(QStringLiteral("NameValueEdit"));
     AddLabelled(row1, tr("Name:"), FNameEdit);
@@ -625,6 +704,17 @@ void TThresholdSettingsItemEditForm::SetThresholdSettingsItem(TThresholdSettings
     RefreshEditFields();
 }
 
+void TThresholdSettingsItemEditForm::SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value)
+{
+    FStore = Value;
+    FStoreAlive = Value ? Value->AliveToken() : std::weak_ptr<const int>();
+}
+
+TEchoInfoStorageHolder* TThresholdSettingsItemEditForm::EchoInfoStorageHolder() const
+{
+    return FStoreAlive.expired() ? nullptr : FStore;
+}
+
 void TThresholdSettingsItemEditForm::SetEditAllFieldsEnabled(bool Value)
 {
     FEditAllFieldsEnabled = Value;
@@ -666,6 +756,14 @@ void TThresholdSettingsItemEditForm::ApplyGombClick()
     // A typed value the fields refuse keeps the dialog open; it is never stored as another number.
     if (!TakeTypedNumbers(this))
         return;
+    QString why;
+    if (TMySpinEdit* field = FieldOutsideRange(FFields, FItem, EchoInfoStorageHolder(), why)) {
+        const QPointer<TThresholdSettingsItemEditForm> alive(this);
+        MessageDlg(why, mtWarning, {mbOK});
+        if (alive && field->isVisible())
+            field->setFocus();
+        return;
+    }
     if (!MaskEditKeptByDevice())
         return;
     if (ApplyEditFieldsToItem())

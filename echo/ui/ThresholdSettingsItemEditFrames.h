@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct TThresholdPointFields
     TMySpinEdit* WidthCoarse = nullptr;
     QLabel* WidthLabel = nullptr;
     QLabel* WidthCoarseLabel = nullptr;
+    // What the distance and width fields showed of the point when they were filled.
+    double FilledDistance = 0;
+    double FilledWidth = 0;
 };
 
 class TThresholdSettingsItemEditFrame : public TFrame
@@ -152,6 +156,10 @@ public:
     void SetThresholdSettingsItem(TThresholdSettingsItem* Value);
     bool EditAllFieldsEnabled() const { return FEditAllFieldsEnabled; }
     void SetEditAllFieldsEnabled(bool Value);
+    // The store of the point's device (not owned; forgotten when it is freed): a mask's distance and width are
+    // taken within the device's measuring range it tells.
+    TEchoInfoStorageHolder* EchoInfoStorageHolder() const;
+    void SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value);
 
     bool ApplyEditFieldsToItem();
     void ApplyGombClick();
@@ -181,4 +189,6 @@ private:
     TThresholdSettingsItem* FItem = nullptr;
     TThresholdSettingsItemEventLink* FItemLink = nullptr;
     bool FEditAllFieldsEnabled = false;
+    TEchoInfoStorageHolder* FStore = nullptr;
+    std::weak_ptr<const int> FStoreAlive;
 };

@@ -1,6 +1,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 
 #include "controls/EInfoParamListView.h"
+#include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -410,6 +411,7 @@ void TY320EchoListMapWForm::AfterConstruction()
         lv->SetOnlineValueEditModeOn(true);
         lv->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* Item, bool& Success, TShowColumnsSettings) {
             TOwnedPtr<TThresholdSettingsItemEditForm> dialog = CreateOwned<TThresholdSettingsItemEditForm>(this);
+            dialog->SetEchoInfoStorageHolder(EchoInfoStorageHolder());
             dialog->SetThresholdSettingsItem(Item);
             Success = dialog->ShowModal() == mrOk;
             dialog->SetThresholdSettingsItem(nullptr);
@@ -1123,6 +1125,9 @@ void TY320EchoListMapWForm::UpdatePickedPointActions()
 void TY320EchoListMapWForm::ApplyThresholdSettings()
 {
     if (!EchoInfoStorageHolder() || !FClickEditOn)
+        return;
+    // A number still typed in the point's fields is taken first; one the field refuses sends nothing.
+    if (!TakeTypedNumbers(FEditFrame))
         return;
     ShowOutcome(QString(), false);
     FOffsetWriteAwaited = false;

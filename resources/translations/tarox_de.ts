@@ -8185,6 +8185,12 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>%1 takes at most %2 characters: the text was cut to them.</source>
         <translation>%1 nimmt höchstens %2 Zeichen auf: der Text wurde auf sie gekürzt.</translation>
     </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Datei laden und die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8528,12 +8534,6 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>Die Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Load the file and drop the changes?</source>
-        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Datei laden und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The source does not rise over the pair before</source>
@@ -17621,6 +17621,10 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     <message>
         <source>Selected threshold item:</source>
         <translation>Gewählter Schwelleneintrag:</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
+        <translation>%1 %2 liegt außerhalb des Messbereichs des Geräts, 0 bis %3 %2: Abstand und Breite einer Maske liegen innerhalb davon.</translation>
     </message>
 </context>
 <context>

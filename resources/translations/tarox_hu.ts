@@ -8185,6 +8185,12 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>%1 takes at most %2 characters: the text was cut to them.</source>
         <translation>%1 legfeljebb %2 karaktert fogad el: a szöveg ennyire rövidült.</translation>
     </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Load the file and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Betölti a fájlt, és elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8528,12 +8534,6 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
     <message>
         <source>The device&apos;s parameters were not reset to their default values.</source>
         <translation>A készülék paraméterei nem álltak vissza az alapértékeikre.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Load the file and drop the changes?</source>
-        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Betölti a fájlt, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The source does not rise over the pair before</source>
@@ -17620,6 +17620,10 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     <message>
         <source>Selected threshold item:</source>
         <translation>Kiválasztott küszöbelem:</translation>
+    </message>
+    <message>
+        <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
+        <translation>%1 %2 kívül esik a készülék mérési tartományán (0 és %3 %2 között): a maszk távolsága és szélessége ezen belül marad.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "hart/BaseHARTNetwork.h"
 #include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
@@ -37,6 +38,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -494,6 +496,67 @@ TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Texts longer than the device keeps
+
+// A tag of 200 characters typed where the device's texts are typed: the node window's cell refuses it on Enter with
+// the length it takes and writes nothing; the TM450's programming window cuts it to the 8 characters the device keeps
+// and its line says so (it cut it silently). Nothing anywhere is cut without a word.
+TEST_F(IdentityTextsE2ETest, ATagLongerThanTheDeviceKeepsIsRefusedOrCutWithAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450", "ln330"}));
+    const QString typed = QString(200, QLatin1Char('T'));
+    TNodeListForm* node = Node();
+    QTreeWidget* list = node->DeviceListView();
+    node->show();
+    node->activateWindow();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row == 0 ? "the TM450's row" : "the LN330's row");
+        const QModelIndex cell = list->model()->index(row, nlc_Tag);
+        list->scrollTo(cell);
+        QApplication::processEvents();
+        const QPoint at = list->visualRect(cell).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_FALSE(node->DeviceList_Edit()->isHidden());
+        ClearSimCommands(row);
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        node->DeviceList_Edit()->selectAll();
+        TypeKeys(node->DeviceList_Edit(), typed);
+        EXPECT_EQ(node->DeviceList_Edit()->text(), typed) << "the cell cuts nothing as it is typed";
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(node->DeviceList_Edit(), Qt::Key_Return);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts().mid(mark), QStringList{QStringLiteral("Too long, max length is: 8")});
+        EXPECT_FALSE(node->DeviceList_Edit()->isHidden()) << "the text stays to be corrected";
+        EXPECT_FALSE(SimWasAsked(row, 18));
+        EXPECT_EQ(SimText(row, fTag), FirstTag);
+        EXPECT_EQ(node->CellText(row, nlc_Tag), FirstTag);
+        QTest::keyClick(node->DeviceList_Edit(), Qt::Key_Escape);
+        EXPECT_TRUE(node->DeviceList_Edit()->isHidden());
+    }
+
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrOk;
+        EXPECT_NO_FATAL_FAILURE(ShowMode(form, true));
+        QLineEdit* field = Field(form, fTag, true);
+        if (!field)
+            return mrOk;
+        window->OutcomeLine()->clear();
+        TypeText(field, typed);
+        EXPECT_EQ(field->text(), typed.left(8));
+        EXPECT_EQ(window->OutcomeLine()->text(),
+                  QStringLiteral("Tag takes at most 8 characters: the text was cut to them."));
+        Dialogs.AnswerMessage(mrYes);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))));
+        EXPECT_EQ(SimText(0, fTag), typed.left(8)) << "the text as the field shows it";
+        return mrOk;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Every place that names the device follows what the device holds
 
 struct TFollowCase
@@ -724,6 +787,15 @@ protected:
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
     THART_Generic* Driver() { return Net->GetDevice(0); }
+    // The service window shown, its first read over.
+    void OpenTheWindow()
+    {
+        Window = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)));
+        Window->Show();
+        ASSERT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
+        ASSERT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        ASSERT_TRUE(WaitIdle());
+    }
     QString SimTag()
     {
         QString tag;
@@ -740,11 +812,7 @@ protected:
 // holds, and one it takes is the program's too.
 TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTheDeviceHoldsIt)
 {
-    Window = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)));
-    Window->Show();
-    ASSERT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
-    ASSERT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
-    ASSERT_TRUE(WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWindow());
     auto* tag = Window->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
     auto* apply = Window->findChild<QPushButton*>(QStringLiteral("ConfigurationApplyGomb"));
     ASSERT_TRUE(tag && apply);
@@ -783,6 +851,28 @@ TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTh
     EXPECT_EQ(SimTag(), "NEW-1");
     EXPECT_EQ(Driver()->Tag(), "NEW-1");
     EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+}
+
+// A tag of 200 characters typed into the service window's configuration page: cut to the 8 characters the device
+// keeps, and the line under the fields says so (it was cut without a word); "Apply" writes the text as the field
+// shows it.
+TEST_F(ServiceWindowTextsE2ETest, ATagLongerThanTheDeviceKeepsIsCutWithAWord)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheWindow());
+    auto* tag = Window->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+    auto* apply = Window->findChild<QPushButton*>(QStringLiteral("ConfigurationApplyGomb"));
+    auto* told = Window->findChild<QLabel*>(QStringLiteral("IdentityTextCutLabel"));
+    ASSERT_TRUE(tag && apply && told);
+    EXPECT_TRUE(told->isHidden());
+
+    TypeText(tag, QString(200, QLatin1Char('T')));
+    EXPECT_EQ(tag->text(), QStringLiteral("TTTTTTTT"));
+    EXPECT_TRUE(told->isVisibleTo(Window.get()));
+    EXPECT_EQ(told->text(), QStringLiteral("Tag takes at most 8 characters: the text was cut to them."));
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(SimTag(), QStringLiteral("TTTTTTTT"));
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
 }
 
 } // namespace

@@ -129,6 +129,20 @@ protected:
         QTest::keyClick(Field, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // The parameter's value in a saved settings file set to Value; false when the file holds no such parameter.
+    static bool SetInFile(const QString& File, int Number, const QString& Value)
+    {
+        QFile text(File);
+        if (!text.open(QIODevice::ReadOnly))
+            return false;
+        QString content = QString::fromUtf8(text.readAll());
+        text.close();
+        const QRegularExpression item(QStringLiteral(R"re((<\w+ ID="%1"[^>]*\sValue=")[^"]*("))re").arg(Number));
+        if (!item.match(content).hasMatch())
+            return false;
+        content.replace(item, QStringLiteral("\\1%1\\2").arg(Value));
+        return text.open(QIODevice::WriteOnly | QIODevice::Truncate) && text.write(content.toUtf8()) > 0;
+    }
     // The polling address parameter as a saved settings file holds it.
     static QString FileAddress(const QString& File)
     {
@@ -501,6 +515,74 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// "Load from file..." over a tag typed on the Identification page and not sent asks first, as "Refresh" asks in the
+// same state (it loaded without a word, and "Send" wrote the typed tag beside the file's settings). Yes loads the
+// file and drops the tag: "Send" writes the file's error delay and no tag. No loads nothing: "Send" writes the tag
+// typed and leaves the device's error delay.
+TEST_F(TM450PrgWindowE2ETest, ALoadOverATypedTagAsksAndSendsWhatTheAnswerKept)
+{
+    // The error current is 22 mA: the error delay is a setting the user makes.
+    WithSims([&] {
+        Sim->SetSetting(12, 1);
+        Sim->SetSetting(13, 2);
+    });
+    const auto simTag = [&] {
+        QString tag;
+        WithSims([&] { tag = Sim->Identity().Tag.trimmed(); });
+        return tag;
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.par"));
+    ASSERT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        Window = window;
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        window->SaveSettingsToFile();
+        EXPECT_TRUE(SetInFile(file, 13, QStringLiteral("6")));
+        for (const TModalResult answer : {mrYes, mrNo}) {
+            SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+            WithSims([&] { Sim->SetSetting(13, 2); });
+            const QString tagBefore = simTag();
+            EXPECT_NE(tagBefore, QStringLiteral("NEWTAG"));
+            Dialogs.Clear();
+            EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Identification")));
+            auto* tag = window->DevIDAndInfo_Frm()->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+            EXPECT_NE(tag, nullptr);
+            if (!tag)
+                break;
+            TypeInto(tag, QStringLiteral("NEWTAG"));
+            EXPECT_TRUE(window->IsSettingsChanged());
+            Dialogs.AnswerMessage(answer);
+            if (answer == mrYes)
+                Dialogs.AnswerFile(file);
+            QToolButton* load = window->LoadDeviceSettingsFromFileGomb();
+            EXPECT_TRUE(load->isVisible() && load->isEnabled());
+            QTest::mouseClick(load, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(Dialogs.MessageTexts(),
+                      QStringList{QStringLiteral("These fields have changes that were not sent to the device: Tag\r\n"
+                                                 "Load the file and drop the changes?")});
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            EXPECT_EQ(window->GetLastDevSettingsLoadFromFileIsOk(), answer == mrYes);
+            EXPECT_EQ(tag->text(), answer == mrYes ? tagBefore : QStringLiteral("NEWTAG"));
+
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(mrYes);
+            Send();
+            const std::vector<Word> sent = CommandsOf(Sim);
+            const long tagWrites = std::count(sent.begin(), sent.end(), Word(18));
+            WithSims([&] { EXPECT_EQ(Sim->Setting(13), answer == mrYes ? 6.0F : 2.0F); });
+            EXPECT_EQ(tagWrites, answer == mrYes ? 0 : 1);
+            EXPECT_EQ(simTag(), answer == mrYes ? tagBefore : QStringLiteral("NEWTAG"));
+            EXPECT_FALSE(window->IsSettingsChanged());
+            EXPECT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join('\n').toStdString();
+        }
+        Window = nullptr;
+        return mrOk;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 // The threshold distance (P10) is where the device finds the level's echo: the device measures it, and the window
 // shows it read-only. A parameter file saved earlier holds an old measurement of it: loaded, the file's distance is
 // left out (the outcome line says so) and the next "Send" carries the device's own distance along with the
@@ -521,20 +603,8 @@ TEST_F(TM450PrgWindowE2ETest, AFilesThresholdDistanceIsLeftOutAndTheDevicesOwnGo
     Dialogs.AnswerMessage(mrOk);
     window->SaveSettingsToFile();
     // An older measurement in the file, and a threshold amplitude of its own.
-    const auto setInFile = [&](int Number, const QString& Value) {
-        QFile text(file);
-        if (!text.open(QIODevice::ReadOnly))
-            return false;
-        QString content = QString::fromUtf8(text.readAll());
-        text.close();
-        const QRegularExpression item(QStringLiteral(R"re((<\w+ ID="%1"[^>]*\sValue=")[^"]*("))re").arg(Number));
-        if (!item.match(content).hasMatch())
-            return false;
-        content.replace(item, QStringLiteral("\\1%1\\2").arg(Value));
-        return text.open(QIODevice::WriteOnly | QIODevice::Truncate) && text.write(content.toUtf8()) > 0;
-    };
-    ASSERT_TRUE(setInFile(10, QStringLiteral("1234")));
-    ASSERT_TRUE(setInFile(9, QStringLiteral("950")));
+    ASSERT_TRUE(SetInFile(file, 10, QStringLiteral("1234")));
+    ASSERT_TRUE(SetInFile(file, 9, QStringLiteral("950")));
     Dialogs.AnswerFile(file);
     window->LoadSettingsFromFile();
     EXPECT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());

@@ -209,22 +209,23 @@ protected:
     void EditRow(TThresholdSettingsListView* aList, int aRow,
                  const std::function<bool(TThresholdSettingsItemEditForm*)>& aFill)
     {
-        const size_t shown = Dialogs.Shown().size();
         ShowPageOf(aList);
         aList->setFocus();
         const QRect row = aList->visualRect(aList->model()->index(aRow, 0));
         QTest::mouseClick(aList->viewport(), Qt::LeftButton, {}, row.center());
-        Dialogs.AnswerModal([aFill](TCustomForm* Shown) {
+        bool opened = false;
+        Dialogs.AnswerModal([aFill, &opened](TCustomForm* Shown) {
             auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
             EXPECT_NE(editor, nullptr);
             if (!editor)
                 return mrCancel;
+            opened = true;
             const char* button = aFill(editor) ? "ApplyGomb" : "CancelGomb";
             QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
             return mrNone;
         });
         QTest::mouseDClick(aList->viewport(), Qt::LeftButton, {}, row.center());
-        ASSERT_EQ(Dialogs.Shown().size(), shown + 1);
+        ASSERT_TRUE(opened) << "the point editor";
         QApplication::processEvents();
     }
     static void TypeName(TThresholdSettingsItemEditForm* aEditor, const QString& aName)
@@ -1034,6 +1035,104 @@ TEST_F(Y320ThresholdE2ETest, AMaskKeepsItsSlotWithItsNameAndItsLock)
     expectSlots("opened again");
     ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
     expectSlots("opened again and read");
+}
+
+// A mask placed or sized past the device's measuring range (the simulated Y320 senses up to 15 m) is refused where it
+// is typed, naming the range, and nothing reaches the device: in the programming window's point editor at "Ok" (the
+// editor stays open, the mask as it was), and in the echo diagram's point fields at "Apply Threshold settings". A
+// width of 1500 m was taken and sent. The range's end itself is taken.
+TEST_F(Y320ThresholdE2ETest, AMaskOutsideTheDevicesMeasuringRangeIsRefusedNamingIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    ASSERT_DOUBLE_EQ(SimValue(3), 15.0) << "the sensing distance the device measures up to";
+    const TState device = DeviceFields();
+    const TState screen = Screen();
+    const QString outside = QStringLiteral("%1: %2 m lies outside the device's measuring range, 0 to 15 m: a mask's "
+                                           "distance and width stand within it.");
+    // Keys typed over the field's text; the button is pressed next.
+    const auto typeKeys = [](QWidget* aField, const QString& aKeys) {
+        aField->window()->activateWindow();
+        aField->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(aField, Qt::Key_Home);
+        QTest::keyClick(aField, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(aField, aKeys);
+    };
+    for (const char* field : {"DistWidthSPE", "DistanceSPE"}) {
+        SCOPED_TRACE(field);
+        Dialogs.Clear();
+        ClearCommandLogs();
+        bool stayed = false;
+        EditRow(Masks(), 0, [&, typeKeys](TThresholdSettingsItemEditForm* aEditor) {
+            auto* number = aEditor->findChild<TMySpinEdit*>(QString::fromLatin1(field));
+            EXPECT_NE(number, nullptr);
+            if (!number)
+                return false;
+            typeKeys(number, QStringLiteral("1500"));
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(aEditor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+            QApplication::processEvents();
+            stayed = aEditor->isVisible() && aEditor->ModalResult() != mrOk;
+            return false;
+        });
+        EXPECT_TRUE(stayed) << "the editor stays open";
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{outside.arg(QLatin1String(field) == QLatin1String("DistanceSPE") ? QStringLiteral("Distance")
+                                                                                    : QStringLiteral("Width"),
+                                              QStringLiteral("1500"))});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        EXPECT_EQ(Screen(), screen) << Describe(ChangedKeys(screen, Screen()), screen, Screen());
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    }
+    EXPECT_EQ(DeviceFields(), device);
+
+    // The echo diagram: the mask's centre picked on the curve, 1500 typed into its width, "Apply Threshold settings".
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    TEchoInfoStorageHolder* store = Window->EchoListMapFrm()->EchoInfoStorageHolder();
+    ASSERT_NE(store, nullptr);
+    const TThresholdMapItem* centre = nullptr;
+    for (int i = 0; i < store->ThresholdMap()->Count() && !centre; ++i)
+        if (const TThresholdMapItem* point = store->ThresholdMap()->GetItem(i);
+            point->TypeID() == 904 && point->ThresholdSettingsItem() && point->EditableThisPoint())
+            centre = point;
+    ASSERT_NE(centre, nullptr) << "a mask on the curve";
+    const TThresholdSettingsItem* mask = centre->ThresholdSettingsItem();
+    const double width = mask->DistWidthValue();
+    TChart* chart = diagram->EchoListMapChart();
+    chart->Replot();
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+    const QPoint at =
+        chart->mapTo(diagram, QPoint(int(std::lround(curve->HorizontalAxis()->ValueToPixel(centre->DistValue()))),
+                                     int(std::lround(curve->VerticalAxis()->ValueToPixel(centre->AmplValue())))));
+    QTest::mousePress(diagram->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(diagram->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    TThresholdSettingsItemEditFrame* frame = diagram->ThresholdSettingsItemEditFrm();
+    ASSERT_EQ(frame->ThresholdSettingsItem(), mask) << "the mask picked";
+    Dialogs.Clear();
+    ClearCommandLogs();
+    typeKeys(frame->Fields().DistWidth, QStringLiteral("1500"));
+    Dialogs.AnswerMessage(mrOk);
+    auto* apply = frame->findChild<QPushButton*>(QStringLiteral("ApplyAndSendToGomb"));
+    ASSERT_NE(apply, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{outside.arg(QStringLiteral("Width"), QStringLiteral("1500"))});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    EXPECT_DOUBLE_EQ(mask->DistWidthValue(), width);
+    EXPECT_EQ(DeviceFields(), device);
+
+    // The range's end is within it: taken and sent.
+    Dialogs.Clear();
+    EditRow(Masks(), 0, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().DistWidth, QStringLiteral("15"));
+        return true;
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    ShowPageOf(Main());
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    EXPECT_FLOAT_EQ(DeviceFields().at(QStringLiteral("user.mask1.width")).toFloat(), 15.0F);
 }
 
 // Threshold settings loaded from a file are not on the device until they are sent: closing asks, Cancel keeps
