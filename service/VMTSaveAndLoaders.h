@@ -139,8 +139,9 @@ private:
     static Integer CheckPairsMakeATable(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty);
     // Reports the code and the completion of nothing loaded; 0.
     Integer Refused(Integer Code);
-    // Refuses a file whose content does not read as its kind's (a row or line the program never writes); 0.
-    Integer RefusedDamaged();
+    // Refuses a file whose content does not read as its kind's (a row or line the program never writes), or with
+    // the problem given (a file cut short); 0.
+    Integer RefusedDamaged(TFileProblem Problem = TFileProblem::Damaged);
     // Reports the codes in the order they were set; the load goes on to the table when the last one allows
     // it. Returns the number of pairs loaded, after the completion event.
     Integer FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes, TLoadedFajlTypes Kind,

@@ -14,6 +14,8 @@
 // would cost minutes a family for little more.
 #include "MakerDeviceFactory.h"
 
+#include "foundation/FileProblems.h"
+
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Localizer.h"
@@ -874,9 +876,10 @@ TEST_P(FileSweepTableE2ETest, EveryKindOfTableFileReadsBackAsTheDeviceHeldIt)
                 const auto before = pairsShown();
                 const qsizetype middle = good.indexOf(k == 0 ? QByteArray("<Item ") : QByteArray("\r\n"), good.size() / 2);
                 QByteArray changed = good, renamed = good;
-                // A table's CSV carries no count and takes a last line without its end (tables are also written by
-                // hand): cut after a separator, its last pair lacks a number.
-                const qsizetype cut = k == 0 ? good.size() / 2 : good.indexOf(';', good.size() / 2) + 1;
+                // A table's CSV carries no count: cut at a line's end it is a whole table of fewer pairs. Cut within
+                // its last number, its last line still reads as a pair, of another number; its missing line end is
+                // what tells it cut.
+                const qsizetype cut = k == 0 ? good.size() / 2 : good.size() - 3;
                 changed[k == 0 ? good.indexOf("OutputValue=\"", middle) + 13 : middle + 2] = 'x';
                 if (k == 0)
                     renamed.replace(middle, 5, "<Itex");
@@ -890,9 +893,14 @@ TEST_P(FileSweepTableE2ETest, EveryKindOfTableFileReadsBackAsTheDeviceHeldIt)
                     Dialogs.AnswerFile(copy);
                     ASSERT_NO_FATAL_FAILURE(Click(frame->findChild<QPushButton*>(QStringLiteral("VMT_BetoltGomb"))));
                     EXPECT_EQ(pairsShown(), before) << "the window's table changed";
-                    // The refusal names the file, in the language chosen.
+                    // The refusal names the file, in the language chosen; a cut one says it is cut.
                     EXPECT_FALSE(Dialogs.MessageTexts().filter(copy).isEmpty())
                         << Dialogs.MessageTexts().join('\n').toStdString();
+                    if (damage == QStringLiteral("cut short")) {
+                        EXPECT_FALSE(
+                            Dialogs.MessageTexts().filter(FileProblemLine(copy, TFileProblem::CutShort)).isEmpty())
+                            << Dialogs.MessageTexts().join('\n').toStdString();
+                    }
                     Dialogs.Clear();
                     reached[kind.Name].insert(QStringLiteral("refused ") + damage);
                 }
