@@ -661,6 +661,8 @@ TEST_P(FileSweepE2ETest, EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt)
                 // What the window says it left out (held read-only at the user's level) keeps the device's value.
                 auto* shown = dynamic_cast<THARTGenericPrgWForm*>(Window);
                 ASSERT_NE(shown, nullptr);
+                // The outcome names the file, and what it left out, once the window has settled the load.
+                EXPECT_TRUE(shown->OutcomeLine()->text().contains(file)) << shown->OutcomeLine()->text().toStdString();
                 const QString outcome = shown->OutcomeLine()->text().remove(file);
                 static const QRegularExpression named(QStringLiteral("\\bP(\\d{2,})\\b"));
                 std::map<int, TExpected> inWindow = expected;
@@ -932,6 +934,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FileSweepE2ETest,
                                            TFamily{"lp330", 0x000332, "DevQelLP330_ParameterList", 30},
                                            TFamily{"y310", 0x000310, "DevQelY310_ParameterList", 20},
                                            TFamily{"y320", 0x000320, "DevQelY320_ParameterList", 30},
+                                           TFamily{"yk320", 0x000321, "DevQelY320_ParameterList", 30},
                                            TFamily{"tm450", 0x000450, "DevQelTM450_ParameterList", 10}),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(Families, FileSweepTableE2ETest,

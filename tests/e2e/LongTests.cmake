@@ -67,6 +67,7 @@ tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTh
 tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt/lp330  # GetParam() = lp330" 22)
 tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt/y310  # GetParam() = y310" 19)
 tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt/y320  # GetParam() = y320" 28)
+tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt/yk320  # GetParam() = yk320" 28)
 tarox_long_test("Families/FileSweepE2ETest.EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt/tm450  # GetParam() = tm450" 17)
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/ln330  # GetParam() = ln330" 17)
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/lp330  # GetParam() = lp330" 19)
