@@ -74,3 +74,5 @@ tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsT
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/y310  # GetParam() = y310" 20)
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/y320  # GetParam() = y320" 12)
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/yk320  # GetParam() = yk320" 17)
+tarox_long_test("Families/FileSweepThresholdE2ETest.TheThresholdFileReadsBackAsTheDeviceHeldIt/y320  # GetParam() = y320" 12)
+tarox_long_test("Families/FileSweepThresholdE2ETest.TheThresholdFileReadsBackAsTheDeviceHeldIt/yk320  # GetParam() = yk320" 12)
