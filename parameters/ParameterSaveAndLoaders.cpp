@@ -831,8 +831,8 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         DoLoadComplete(0);
         return 0;
     };
-    const auto refuseDamaged = [this] {
-        DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
+    const auto refuseDamaged = [this](TFileProblem Problem = TFileProblem::Damaged) {
+        DoLoadError(SLE_FileUnreadable, Problem);
         DoLoadComplete(0);
         return 0;
     };
@@ -861,7 +861,7 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
     // The program ends every line it writes: a last line without its end is a file cut short, whose last value
     // may read as another number.
     if (!text.endsWith(QLatin1Char('\n')))
-        return refuseDamaged();
+        return refuseDamaged(TFileProblem::CutShort);
     const std::vector<QStringList> records = ParseCSVRecords(QStringView(text).sliced(lineEnd), fileSeparator);
     const auto lines = static_cast<Integer>(records.size());
     if (lines > MaxParametersToLoad())

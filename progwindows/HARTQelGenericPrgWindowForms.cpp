@@ -2051,6 +2051,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
+    FileLoadEnded(result == 1);
+    if (!alive)
+        return;
     ShowFileLoadOutcome(
         fileName, result == 1, [leftOut, replaced] { return TSettingsFileLoadEdits::Notes(leftOut, replaced); },
         readOnly);

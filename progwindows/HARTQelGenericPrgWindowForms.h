@@ -254,6 +254,10 @@ protected:
     // their units once the load is settled (FileUnitsSettled).
     virtual void FileValuesTaken(TSettingsFileLoadEdits& /*Edits*/) {}
     virtual void FileUnitsSettled() {}
+    // A load from a file has ended, its bracket closed (Loaded: the file's values were taken), and its outcome is
+    // told next: a family that keeps the values in a model of its own settles that model here, so that what the
+    // settling changes belongs to the load and the load's outcome stays in view after it.
+    virtual void FileLoadEnded(bool /*Loaded*/) {}
 
 private:
     void ConnectFrames();

@@ -1628,7 +1628,6 @@ void TQelY320FamilyPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) con
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
-    const QPointer<TQelY320FamilyPrgWForm> alive(this);
     // A file's numbers are weighed against the device's own in the units the device answered them in, not in units
     // chosen and not sent; the list follows the pages' units again after. With none chosen and not sent, the list's
     // units are the device's: those it answered, or those a Send gave it, which it converted its values into without
@@ -1637,9 +1636,11 @@ void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
         list && (HasUnsentEdit(list->Parameters()->GetItemByPID(0)) || HasUnsentEdit(list->Parameters()->GetItemByPID(2))))
         ListInTheDevicesUnits();
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
-    if (!alive)
-        return;
-    if (!GetLastDevSettingsLoadFromFileIsOk()) {
+}
+
+void TQelY320FamilyPrgWForm::FileLoadEnded(bool Loaded)
+{
+    if (!Loaded) {
         FollowTheSecondModelsUnits();
         return;
     }

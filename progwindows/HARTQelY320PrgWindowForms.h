@@ -109,6 +109,10 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
     void LoadSettingsFromFile() override;
+    // The second model takes the loaded values before the load's outcome is told: the YK320's copy, which passes its
+    // changes back into the list as it goes, would otherwise wipe that outcome (and the values it left out) as an
+    // edit of the user's.
+    void FileLoadEnded(bool Loaded) override;
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;

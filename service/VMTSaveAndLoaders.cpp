@@ -520,7 +520,8 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
 
 Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
 {
-    const QStringList lines = SplitLines(DecodeFileText(Bytes));
+    const QString text = DecodeFileText(Bytes);
+    const QStringList lines = SplitLines(text);
     if (lines.isEmpty()) {
         DoLoadError(SLE_FileNotFound);
         DoLoadComplete(0);
@@ -531,6 +532,12 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         DoLoadError(SLE_BadColumnHeader);
         return 0;
     }
+    // Every line of the kind ends with its line end, the last one too: a file whose last line has none was cut
+    // short, and its last number may have lost digits and still read ("31000,25" as "31000,2"), a point of the
+    // curve wrong and the table passing for whole. The kind carries no count that would tell; its last line end
+    // is what does.
+    if (!text.endsWith(QLatin1Char('\n')))
+        return RefusedDamaged(TFileProblem::CutShort);
     const QString inputUnit = Between(head, kSourceOpen, kSourceClose);
     const QString outputUnit = Between(head, kOutputOpen, kOutputClose);
     const TFormatSettings fs = CSVNumberFormat(FileFormatSettings());
@@ -614,6 +621,14 @@ Integer TVMTSaveAndLoader::RefusedDamaged(const TDamagedRow& Row)
 {
     FLastDamagedRow = Row;
     DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
+    DoLoadComplete(0);
+    return 0;
+}
+
+Integer TVMTSaveAndLoader::RefusedDamaged(TFileProblem Problem)
+{
+    FLastDamagedRow = TDamagedRow();
+    DoLoadError(SLE_FileUnreadable, Problem);
     DoLoadComplete(0);
     return 0;
 }

@@ -159,6 +159,8 @@ private:
     // Refuses a file whose content does not read as its kind's (a row or line the program never writes), Row
     // named as what does not read; 0.
     Integer RefusedDamaged(const TDamagedRow& Row);
+    // Refuses a file with the problem given (a file cut short), no row named; 0.
+    Integer RefusedDamaged(TFileProblem Problem);
     // The damaged row of a line kind's line that does not read as two numbers split by Separator.
     static TDamagedRow DamagedLine(Integer Row, const QString& Line, QChar Separator,
                                    const std::function<bool(const QString&)>& ReadsAsNumber);

@@ -9,22 +9,34 @@
 // The linearisation table likewise: the window's table frame gets the device's table (one pair, the table full,
 // pairs of more digits than the list shows), saves it as a table file and as CSV, and loads it back.
 //
+// The Y320 family's threshold settings file likewise: the programming window reads the device's threshold settings
+// (each number at the lowest and the highest the device takes, and with more digits than the window shows) and
+// saves them; the test's reader checks the file's checksum, decodes its data and reads every field against the
+// device; the file loads back into the window, its damaged copies refused saying why, and is sent to the device.
+//
 // The combinations: each kind is saved three times, once under each language and once under each locale, each time
 // with another set of values, and loaded under the next language and the next locale; the full cross product
 // would cost minutes a family for little more.
 #include "MakerDeviceFactory.h"
 
+#include "echo/ThresholdCurveDescriptorSettings.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "foundation/FileProblems.h"
+
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Localizer.h"
+#include "controls/ThresholdSettingsListView.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "drivers/HARTQelGeneric.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelDevice.h"
+#include "sim/SimQelY320Device.h"
 #include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
 
@@ -36,6 +48,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -168,17 +181,25 @@ double ValueOfSet(int Set, const TDefinition& D, double DeviceMin, double Device
     }
 }
 
+// The CRC-32 register (the reflected polynomial 0xEDB88320) after the bytes.
+Cardinal CrcFeed(Cardinal Crc, QByteArrayView Bytes)
+{
+    for (const char byte : Bytes) {
+        Crc ^= Byte(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1u)));
+    }
+    return Crc;
+}
+
 // The CRC-32 of the file's values as the format defines it: each parameter's number and its value as a single,
 // both 32 bits, least significant byte first.
 Cardinal ValuesCrc(const std::vector<std::pair<int, float>>& Values)
 {
     Cardinal crc = 0xFFFFFFFFu;
     const auto feed = [&crc](Cardinal Word) {
-        for (int i = 0; i < 4; ++i) {
-            crc ^= (Word >> (8 * i)) & 0xFFu;
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
+        const char bytes[4] = {char(Word & 0xFFu), char(Word >> 8 & 0xFFu), char(Word >> 16 & 0xFFu), char(Word >> 24)};
+        crc = CrcFeed(crc, QByteArrayView(bytes, 4));
     };
     for (const auto& [id, value] : Values) {
         Cardinal bits = 0;
@@ -659,6 +680,8 @@ TEST_P(FileSweepE2ETest, EveryKindOfParameterFileReadsBackAsTheDeviceHeldIt)
                 // What the window says it left out (held read-only at the user's level) keeps the device's value.
                 auto* shown = dynamic_cast<THARTGenericPrgWForm*>(Window);
                 ASSERT_NE(shown, nullptr);
+                // The outcome names the file, and what it left out, once the window has settled the load.
+                EXPECT_TRUE(shown->OutcomeLine()->text().contains(file)) << shown->OutcomeLine()->text().toStdString();
                 const QString outcome = shown->OutcomeLine()->text().remove(file);
                 static const QRegularExpression named(QStringLiteral("\\bP(\\d{2,})\\b"));
                 std::map<int, TExpected> inWindow = expected;
@@ -874,9 +897,10 @@ TEST_P(FileSweepTableE2ETest, EveryKindOfTableFileReadsBackAsTheDeviceHeldIt)
                 const auto before = pairsShown();
                 const qsizetype middle = good.indexOf(k == 0 ? QByteArray("<Item ") : QByteArray("\r\n"), good.size() / 2);
                 QByteArray changed = good, renamed = good;
-                // A table's CSV carries no count and takes a last line without its end (tables are also written by
-                // hand): cut after a separator, its last pair lacks a number.
-                const qsizetype cut = k == 0 ? good.size() / 2 : good.indexOf(';', good.size() / 2) + 1;
+                // A table's CSV carries no count: cut at a line's end it is a whole table of fewer pairs. Cut within
+                // its last number, its last line still reads as a pair, of another number; its missing line end is
+                // what tells it cut.
+                const qsizetype cut = k == 0 ? good.size() / 2 : good.size() - 3;
                 changed[k == 0 ? good.indexOf("OutputValue=\"", middle) + 13 : middle + 2] = 'x';
                 if (k == 0)
                     renamed.replace(middle, 5, "<Itex");
@@ -890,9 +914,14 @@ TEST_P(FileSweepTableE2ETest, EveryKindOfTableFileReadsBackAsTheDeviceHeldIt)
                     Dialogs.AnswerFile(copy);
                     ASSERT_NO_FATAL_FAILURE(Click(frame->findChild<QPushButton*>(QStringLiteral("VMT_BetoltGomb"))));
                     EXPECT_EQ(pairsShown(), before) << "the window's table changed";
-                    // The refusal names the file, in the language chosen.
+                    // The refusal names the file, in the language chosen; a cut one says it is cut.
                     EXPECT_FALSE(Dialogs.MessageTexts().filter(copy).isEmpty())
                         << Dialogs.MessageTexts().join('\n').toStdString();
+                    if (damage == QStringLiteral("cut short")) {
+                        EXPECT_FALSE(
+                            Dialogs.MessageTexts().filter(FileProblemLine(copy, TFileProblem::CutShort)).isEmpty())
+                            << Dialogs.MessageTexts().join('\n').toStdString();
+                    }
                     Dialogs.Clear();
                     reached[kind.Name].insert(QStringLiteral("refused ") + damage);
                 }
@@ -919,11 +948,452 @@ TEST_P(FileSweepTableE2ETest, EveryKindOfTableFileReadsBackAsTheDeviceHeldIt)
     }
 }
 
+// The threshold settings file (".ths") of the Y320 family: what the window wrote, read by the test alone. The file
+// carries its data Base64-encoded under a checksum over every attribute value and text below its root (the CRC
+// element empty, the encoded lines joined by CR LF), UTF-16 code units least significant byte first.
+struct TThresholdFileRead
+{
+    QString Fault;
+    // The descriptor and its user set as the simulated device names its fields ("user.mid.ad").
+    std::map<QString, QString> Fields;
+    QString Version, DeviceId;
+    Cardinal Crc = 0, Computed = 0;
+    QByteArray Payload; // the decoded data
+};
+
+// The checksum of the document as the format takes it, the CRC element's text left out.
+Cardinal ThresholdFileChecksum(const QByteArray& Bytes)
+{
+    QXmlStreamReader xml(Bytes);
+    Cardinal crc = 0xFFFFFFFFu;
+    const auto feed = [&crc](const QString& Text) {
+        QByteArray bytes;
+        for (const QChar c : Text)
+            bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        crc = CrcFeed(crc, bytes);
+    };
+    QStringList path;
+    std::vector<bool> hasChild;
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (!hasChild.empty())
+                hasChild.back() = true;
+            path << xml.name().toString();
+            hasChild.push_back(false);
+            text.clear();
+            if (path.size() > 1)
+                for (const QXmlStreamAttribute& a : xml.attributes())
+                    feed(a.value().toString());
+        } else if (token == QXmlStreamReader::Characters) {
+            text += xml.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            // A text-only element below the root; the encoded lines end with CR LF as they were written.
+            if (path.size() > 1 && !hasChild.back() && !text.isEmpty() && path.last() != QLatin1String("CRC"))
+                feed(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+            path.removeLast();
+            hasChild.pop_back();
+            text.clear();
+        }
+    }
+    return ~crc;
+}
+
+TThresholdFileRead ReadThresholdFile(const QByteArray& Bytes)
+{
+    TThresholdFileRead read;
+    QXmlStreamReader xml(Bytes);
+    QString encoded, crcText;
+    bool isEncoded = false;
+    QStringList path;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            path << xml.name().toString();
+            const QString at = path.join(QLatin1Char('/'));
+            if (at == QLatin1String("ThresholdCurveDSettingsDataBlock/Header/VersionInfo"))
+                read.Version = xml.readElementText(), path.removeLast();
+            else if (at == QLatin1String("ThresholdCurveDSettingsDataBlock/Header/CRC"))
+                crcText = xml.readElementText(), path.removeLast();
+            else if (at == QLatin1String("ThresholdCurveDSettingsDataBlock/Header/Device"))
+                read.DeviceId = xml.attributes().value(QLatin1String("Id")).toString();
+            else if (at == QLatin1String("ThresholdCurveDSettingsDataBlock/Header/Encoded"))
+                isEncoded = xml.attributes().value(QLatin1String("Encoded")) == QLatin1String("true");
+            else if (at == QLatin1String("ThresholdCurveDSettingsDataBlock/THCDSRoot"))
+                encoded = xml.readElementText(), path.removeLast();
+        } else if (token == QXmlStreamReader::EndElement) {
+            path.removeLast();
+        }
+    }
+    if (xml.hasError())
+        return read.Fault = QStringLiteral("not well-formed: ") + xml.errorString(), read;
+    bool ok = false;
+    read.Crc = crcText.toUInt(&ok, 16);
+    read.Computed = ThresholdFileChecksum(Bytes);
+    if (!ok || crcText.size() != 8 || read.Crc != read.Computed)
+        return read.Fault = QStringLiteral("the checksum %1 is not the file's (%2)").arg(crcText).arg(read.Computed, 8, 16, QLatin1Char('0')), read;
+    if (!isEncoded)
+        return read.Fault = QStringLiteral("the data is not encoded"), read;
+    const QStringList lines = encoded.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (QString(line).remove(QLatin1Char('\r')).size() > 76)
+            return read.Fault = QStringLiteral("an encoded line is longer than 76 characters"), read;
+    const auto decoded = QByteArray::fromBase64Encoding(
+        QString(encoded).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return read.Fault = QStringLiteral("the data does not decode"), read;
+    read.Payload = *decoded;
+
+    // The data: the descriptor with its one set, the user's, and the set's points.
+    QXmlStreamReader data(read.Payload);
+    path.clear();
+    int dataCount = -1, sets = 0;
+    std::map<QString, int> recordNumbers, items;
+    const auto number = [&read](const QXmlStreamAttributes& A, const char* Name) {
+        const std::optional<float> value = FileNumber(A.value(QLatin1String(Name)).toString(), QLatin1Char('.'));
+        if (!value)
+            read.Fault = QStringLiteral("%1 is no number: %2").arg(QLatin1String(Name), A.value(QLatin1String(Name)));
+        return QString::number(double(value.value_or(0)), 'g', 9);
+    };
+    const auto whole = [&read](const QXmlStreamAttributes& A, const char* Name) {
+        bool ok = false;
+        const uint value = A.value(QLatin1String(Name)).toUInt(&ok);
+        if (!ok)
+            read.Fault = QStringLiteral("%1 is no whole number: %2").arg(QLatin1String(Name), A.value(QLatin1String(Name)));
+        return QString::number(value);
+    };
+    const auto flag = [](const QXmlStreamAttributes& A, const char* Name) {
+        return A.value(QLatin1String(Name)) == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    while (!data.atEnd()) {
+        if (data.readNext() == QXmlStreamReader::EndElement) {
+            path.removeLast();
+            continue;
+        }
+        if (data.tokenType() != QXmlStreamReader::StartElement)
+            continue;
+        const QString parent = path.value(path.size() - 1);
+        path << data.name().toString();
+        const QString name = path.last();
+        const QXmlStreamAttributes a = data.attributes();
+        if (path.size() == 1 && name != QLatin1String("THCDSRoot"))
+            read.Fault = QStringLiteral("the data's root is ") + name;
+        else if (name == QLatin1String("ThresholdCurveDescriptorSettings"))
+            dataCount = a.value(QLatin1String("DataCount")).toInt();
+        else if (name == QLatin1String("ThCDSettingsData")) {
+            read.Fields[QStringLiteral("user.unit")] = whole(a, "DistUnitCode");
+            read.Fields[QStringLiteral("user.inited")] = whole(a, "InitedValue");
+            read.Fields[QStringLiteral("user.txpeak")] = whole(a, "TxPkAmplitude");
+            read.Fields[QStringLiteral("user.gain")] = whole(a, "Gain");
+            read.Fields[QStringLiteral("user.fix")] = whole(a, "Fix");
+        } else if (parent == QLatin1String("ThCDSettingsData")) {
+            ++sets;
+            if (name != QLatin1String("UserSettingsSet"))
+                read.Fault = QStringLiteral("a set other than the user's: ") + name;
+            read.Fields[QStringLiteral("user.enabled")] = flag(a, "Enabled");
+            for (int k = 1; k <= 4; ++k)
+                read.Fields[QStringLiteral("user.multiplier%1").arg(k)] =
+                    number(a, QStringLiteral("GainMultipliers%1").arg(k).toLatin1().constData());
+            read.Fields[QStringLiteral("user.autowidthrel")] = whole(a, "Aut_width_rel");
+            read.Fields[QStringLiteral("user.autoheightrel")] = whole(a, "Aut_height_rel");
+            read.Fields[QStringLiteral("user.autowidthabs")] = number(a, "Aut_width_abs");
+            read.Fields[QStringLiteral("user.autoheightabs")] = whole(a, "Aut_height_abs");
+        } else if (name == QLatin1String("MainThresholdSettings") || name == QLatin1String("MaskThresholdSettings")) {
+            recordNumbers[name] = a.value(QLatin1String("RecordNumber")).toInt();
+        } else if (parent == QLatin1String("ItemsData")) {
+            const QString settings = path.value(path.size() - 3);
+            ++items[settings];
+            if (name != QLatin1String("Item"))
+                read.Fault = QStringLiteral("an entry of the points is no item: ") + name;
+            static const char* const points[] = {"start.", "mid.", "end.", "mask1.", "mask2.", "mask3.", "mask4."};
+            const int id = a.value(QLatin1String("TSItemID")).toInt();
+            if (id < 1 || id > 7 || (id <= 3) != (settings == QLatin1String("MainThresholdSettings")))
+                read.Fault = QStringLiteral("a point of no place: %1 in %2").arg(id).arg(settings);
+            const QString key = QStringLiteral("user.") + QLatin1String(points[std::clamp(id, 1, 7) - 1]);
+            read.Fields[key + QStringLiteral("distance")] = number(a, "DistValue");
+            read.Fields[key + QStringLiteral("ad")] = whole(a, "DevADCValue");
+            if (id > 3)
+                read.Fields[key + QStringLiteral("width")] = number(a, "DistWidthValue");
+        }
+    }
+    if (data.hasError() && read.Fault.isEmpty())
+        read.Fault = QStringLiteral("the data is not well-formed: ") + data.errorString();
+    if (read.Fault.isEmpty() && (dataCount != 1 || sets != 1))
+        read.Fault = QStringLiteral("the count says %1 sets, the data holds %2").arg(dataCount).arg(sets);
+    for (const auto& [settings, count] : recordNumbers)
+        if (read.Fault.isEmpty() && items[settings] != count)
+            read.Fault = QStringLiteral("%1 says %2 points and holds %3").arg(settings).arg(count).arg(items[settings]);
+    return read;
+}
+
+// The 95 bytes of a threshold descriptor page as the device holds them (little-endian): the distance unit, the
+// initialisation, set enabled, fix, transmit peak and gain words, four gain multipliers, the automatic width and
+// height, three points of the main line (distance, A/D value) and four masks (distance, A/D value, width).
+struct TThresholdSet
+{
+    Byte Unit;
+    Word Inited, Enabled, Fix, TxPeak, Gain;
+    float Multipliers[4];
+    Word WidthRel, HeightRel;
+    float WidthAbs;
+    Word HeightAbs;
+    std::pair<float, Word> Main[3];
+    struct
+    {
+        float Distance;
+        Word AD;
+        float Width;
+    } Masks[4];
+
+    QByteArray Page() const
+    {
+        QByteArray page;
+        const auto word = [&page](Word Value) { page.append(char(Value & 0xFF)).append(char(Value >> 8)); };
+        const auto single = [&page](float Value) {
+            quint32 bits = 0;
+            std::memcpy(&bits, &Value, 4);
+            for (int i = 0; i < 4; ++i)
+                page.append(char(bits >> (8 * i) & 0xFF));
+        };
+        page.append(char(Unit));
+        for (const Word w : {Inited, Enabled, Fix, TxPeak, Gain})
+            word(w);
+        for (const float m : Multipliers)
+            single(m);
+        word(WidthRel);
+        word(HeightRel);
+        single(WidthAbs);
+        word(HeightAbs);
+        for (const auto& [distance, ad] : Main)
+            single(distance), word(ad);
+        for (const auto& mask : Masks)
+            single(mask.Distance), word(mask.AD), single(mask.Width);
+        return page;
+    }
+};
+
+// The sets: each number at the lowest the device takes, at the highest, and with more digits than the window shows. A
+// gain multiplier is taken up to 20 above its nominal value (1, 2.111, 4.4, 8.927): the highest are the singles just
+// below. A mask within another as high goes (the device's rule): the highest masks stand apart.
+const TThresholdSet ThresholdSets[] = {
+    {45, 1, 0, 0, 0, 0, {0.001F, 0.001F, 0.001F, 0.001F}, 0, 0, 0.0F, 0,
+     {{0.0F, 0}, {0.0F, 0}, {0.0F, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    {45, 7, 1, 65535, 65535, 3, {21.0F, 22.109375F, 24.375F, 28.921875F}, 65535, 65535, 250.0F, 65535,
+     {{249.5F, 4095}, {249.75F, 4095}, {250.0F, 4095}}, {{200, 4095, 10}, {220, 4095, 10}, {240, 4095, 10}, {250, 4095, 10}}},
+    {45, 3, 1, 1, 1234, 2, {1.23456789F, 2.71828183F, 4.44444444F, 9.87654321F}, 123, 4567, 0.123456789F, 89,
+     {{0.333333343F, 1234}, {3.14159274F, 567}, {7.77777767F, 89}},
+     {{0.876543212F, 2001, 0.111111112F}, {1.41421354F, 3000, 0.2F}, {2.23606798F, 1, 1.73205078F}, {0, 0, 0}}},
+};
+
+class FileSweepThresholdE2ETest : public FileSweepE2ETest
+{
+protected:
+    // The user set of the simulated device's descriptor, field by field.
+    std::map<QString, QString> DeviceThresholds()
+    {
+        std::map<QString, QString> fields;
+        WithSims([&] {
+            for (const auto& [key, value] : static_cast<TSimQelY320Device*>(Qel)->ThresholdDescriptorFields())
+                if (key.startsWith(QLatin1String("user.")))
+                    fields[key] = value;
+        });
+        return fields;
+    }
+    // The window's descriptor (its driver's) as the same fields, beside what its two lists show.
+    static std::map<QString, QString> WindowThresholds(TQelY320FamilyPrgWForm* Window)
+    {
+        std::map<QString, QString> shown;
+        const TBaseThresholdCurveDescriptorSettings* d =
+            Window->Y320Driver() ? Window->Y320Driver()->ThresholdCurveDescriptorSettings() : nullptr;
+        if (!d)
+            return shown;
+        const TTHSettingsType* set = d->UserSettingsSet();
+        const auto single = [](double Value) { return QString::number(double(float(Value)), 'g', 9); };
+        shown[QStringLiteral("user.unit")] = QString::number(d->DistanceUnitCode());
+        shown[QStringLiteral("user.inited")] = QString::number(d->InitedValue());
+        shown[QStringLiteral("user.txpeak")] = QString::number(d->TxPkAmplitude());
+        shown[QStringLiteral("user.gain")] = QString::number(d->Gain());
+        shown[QStringLiteral("user.fix")] = QString::number(d->Fix());
+        shown[QStringLiteral("user.enabled")] = QString::number(int(set->Enabled()));
+        const double multipliers[4] = {set->GainMultipliers1(), set->GainMultipliers2(), set->GainMultipliers3(),
+                                       set->GainMultipliers4()};
+        for (int k = 0; k < 4; ++k)
+            shown[QStringLiteral("user.multiplier%1").arg(k + 1)] = single(multipliers[k]);
+        shown[QStringLiteral("user.autowidthrel")] = QString::number(set->Aut_width_rel());
+        shown[QStringLiteral("user.autoheightrel")] = QString::number(set->Aut_height_rel());
+        shown[QStringLiteral("user.autowidthabs")] = single(set->Aut_width_abs());
+        shown[QStringLiteral("user.autoheightabs")] = QString::number(set->Aut_height_abs());
+        static const char* const points[] = {"start.", "mid.", "end.", "mask1.", "mask2.", "mask3.", "mask4."};
+        for (const TThresholdSettings* settings : {set->MainThresholdSettings(), set->MaskThresholdSettings()}) {
+            const TThresholdSettingsItems* items = settings->ThresholdSettingsItems();
+            for (int i = 0; i < items->Count(); ++i) {
+                const TThresholdSettingsItem* p = items->GetItem(i);
+                const QString key = QStringLiteral("user.") + QLatin1String(points[std::clamp(p->TSItemID(), 1, 7) - 1]);
+                shown[key + QStringLiteral("distance")] = single(p->DistValue());
+                shown[key + QStringLiteral("ad")] = QString::number(p->DevADCValue());
+                if (p->TSItemID() > 3)
+                    shown[key + QStringLiteral("width")] = single(p->DistWidthValue());
+            }
+        }
+        for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()})
+            for (int r = 0; r < list->ItemsCount(); ++r) {
+                const TListRow row = list->FetchRow(r);
+                const char* name = list == Window->MainThresholdSettingsLV() ? "main" : "mask";
+                shown[QStringLiteral("%1 row %2").arg(QLatin1String(name)).arg(r)] =
+                    (QStringList{row.Caption} + row.SubItems).join(QStringLiteral(" | "));
+            }
+        return shown;
+    }
+    // Only the fields the device holds, of what the window holds and shows.
+    static std::map<QString, QString> Held(std::map<QString, QString> Fields)
+    {
+        std::erase_if(Fields, [](const auto& Field) { return !Field.first.startsWith(QLatin1String("user.")); });
+        return Fields;
+    }
+    // The window's threshold page with the device's threshold settings read; Steps run with the window.
+    void InThresholdPage(const std::function<void(TQelY320FamilyPrgWForm*)>& Steps)
+    {
+        InWindow([&](THARTGenericProfilePrgWForm* Shown) {
+            auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Shown);
+            ASSERT_NE(window, nullptr);
+            ShowPageOf(window->MainThresholdSettingsLV());
+            ASSERT_NO_FATAL_FAILURE(ClickThreshold(window, "RefreshThresholdSettingsGomb"));
+            Steps(window);
+        });
+    }
+    void ClickThreshold(TQelY320FamilyPrgWForm* Window, const char* Button)
+    {
+        auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(Button));
+        ASSERT_NE(button, nullptr) << Button;
+        ShowPageOf(button);
+        ASSERT_TRUE(button->isEnabled()) << Button;
+        ASSERT_NO_FATAL_FAILURE(Click(button));
+    }
+
+    // The damaged copies: cut short, a character of the encoded data in its middle changed, and a point's element
+    // renamed in the data with the checksum made right again, so that only the reading of the data can tell.
+    static std::vector<std::pair<QString, QByteArray>> DamagedThresholdFiles(const QByteArray& Good, const QByteArray& Payload)
+    {
+        std::vector<std::pair<QString, QByteArray>> copies;
+        copies.emplace_back(QStringLiteral("cut short"), Good.left(Good.size() / 2));
+        const qsizetype from = Good.indexOf("<THCDSRoot>") + 11, to = Good.indexOf("</THCDSRoot>");
+        QByteArray changed = Good;
+        qsizetype middle = (from + to) / 2;
+        while (!std::isalnum(static_cast<unsigned char>(changed[middle])))
+            ++middle;
+        changed[middle] = changed[middle] == 'A' ? 'B' : 'A';
+        copies.emplace_back(QStringLiteral("a byte changed"), changed);
+        // The mid point's element renamed, start and end tags alike.
+        QByteArray payload = Payload;
+        const qsizetype item = payload.indexOf("<Item ", payload.indexOf("TSItemID=\"1\""));
+        const qsizetype end = payload.indexOf("</Item>", item);
+        payload.replace(end, 7, "</Itex>").replace(item, 6, "<Itex ");
+        QByteArray lines;
+        const QByteArray base64 = payload.toBase64();
+        for (qsizetype i = 0; i < base64.size(); i += 76)
+            lines += (i ? "\r\n" : "") + base64.mid(i, 76);
+        QByteArray renamed = Good.left(from) + lines + Good.mid(to);
+        const qsizetype crc = renamed.indexOf("<CRC>") + 5;
+        renamed.replace(crc, 8, QByteArray::number(ThresholdFileChecksum(renamed), 16).rightJustified(8, '0').toUpper());
+        copies.emplace_back(QStringLiteral("a name changed"), renamed);
+        return copies;
+    }
+};
+
+TEST_P(FileSweepThresholdE2ETest, TheThresholdFileReadsBackAsTheDeviceHeldIt)
+{
+    const TFamily& family = GetParam();
+    ASSERT_NE(dynamic_cast<TSimQelY320Device*>(Qel), nullptr);
+    AnswerAsACarefulUser();
+    std::set<QString> reached;
+    for (int round = 0; round < 3; ++round) {
+        const TLanguage& saveLanguage = Languages[round];
+        const TProcessLocale& saveLocale = Locales[round];
+        const TLanguage& loadLanguage = Languages[(round + 1) % 3];
+        const TProcessLocale& loadLocale = Locales[(round + 2) % 3];
+        SCOPED_TRACE(QStringLiteral("%1 ths, %2 values, saved under %3/%4, loaded under %5/%6")
+                         .arg(QLatin1String(family.Name), QLatin1String(ValueSets[round]), QLatin1String(saveLanguage.Code),
+                              QLatin1String(saveLocale.QtName), QLatin1String(loadLanguage.Code),
+                              QLatin1String(loadLocale.QtName))
+                         .toStdString());
+        WithSims([&] { static_cast<TSimQelY320Device*>(Qel)->DescriptorPage(0) = ThresholdSets[round].Page(); });
+        const std::map<QString, QString> held = DeviceThresholds();
+        const QString file = Dir.filePath(QStringLiteral("thresholds%1.ths").arg(round));
+        {
+            ASSERT_TRUE(Localizer->SetCurrentLocale(saveLanguage.LocaleID));
+            const TScopedProcessLocale locale(saveLocale);
+            ASSERT_TRUE(locale.Set()) << saveLocale.Name << " is not installed";
+            Dialogs.Clear();
+            InThresholdPage([&](TQelY320FamilyPrgWForm* Window) {
+                EXPECT_EQ(Held(WindowThresholds(Window)), held) << "read from the device";
+                Dialogs.AnswerFile(file);
+                ASSERT_NO_FATAL_FAILURE(ClickThreshold(Window, "SaveThresholdSettingsToFileGomb"));
+            });
+            ASSERT_TRUE(QFile::exists(file)) << Dialogs.MessageTexts().join('\n').toStdString();
+        }
+        const QByteArray good = Bytes(file);
+        const TThresholdFileRead read = ReadThresholdFile(good);
+        ASSERT_EQ(read.Fault, QString()) << good.toStdString();
+        EXPECT_EQ(read.Version, QStringLiteral("1.2.0"));
+        EXPECT_EQ(read.DeviceId, QString::number(family.DeviceId));
+        EXPECT_EQ(read.Fields, held) << read.Payload.toStdString();
+        reached.insert(QStringLiteral("saved under ") + QLatin1String(saveLanguage.Code));
+        reached.insert(QStringLiteral("saved under ") + QLatin1String(saveLocale.QtName));
+        reached.insert(QStringLiteral("values ") + QLatin1String(ValueSets[round]));
+
+        // The device moves to the next set; the damaged copies are refused, saying why, and the file loads, and is
+        // sent back to the device whole.
+        WithSims([&] { static_cast<TSimQelY320Device*>(Qel)->DescriptorPage(0) = ThresholdSets[(round + 1) % 3].Page(); });
+        const std::map<QString, QString> moved = DeviceThresholds();
+        ASSERT_TRUE(Localizer->SetCurrentLocale(loadLanguage.LocaleID));
+        const TScopedProcessLocale locale(loadLocale);
+        ASSERT_TRUE(locale.Set()) << loadLocale.Name << " is not installed";
+        Dialogs.Clear();
+        InThresholdPage([&](TQelY320FamilyPrgWForm* Window) {
+            const std::map<QString, QString> before = WindowThresholds(Window);
+            EXPECT_EQ(Held(before), moved) << "read from the device";
+            const std::map<QString, TFileProblem> reasons = {{QStringLiteral("cut short"), TFileProblem::CutShort},
+                                                             {QStringLiteral("a byte changed"), TFileProblem::Checksum},
+                                                             {QStringLiteral("a name changed"), TFileProblem::Damaged}};
+            for (const auto& [damage, content] : DamagedThresholdFiles(good, read.Payload)) {
+                SCOPED_TRACE(damage.toStdString());
+                const QString copy = Write(QStringLiteral("damaged.ths"), content);
+                Dialogs.Clear();
+                Dialogs.AnswerFile(copy);
+                ASSERT_NO_FATAL_FAILURE(ClickThreshold(Window, "LoadThresholdSettingsFromFileGomb"));
+                EXPECT_EQ(WindowThresholds(Window), before) << "the window's threshold settings changed";
+                EXPECT_FALSE(Dialogs.MessageTexts().filter(FileProblemLine(copy, reasons.at(damage))).isEmpty())
+                    << Dialogs.MessageTexts().join('\n').toStdString();
+                reached.insert(QStringLiteral("refused ") + damage);
+            }
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            ASSERT_NO_FATAL_FAILURE(ClickThreshold(Window, "LoadThresholdSettingsFromFileGomb"));
+            EXPECT_EQ(Held(WindowThresholds(Window)), held) << Dialogs.MessageTexts().join('\n').toStdString();
+            EXPECT_NE(WindowThresholds(Window), before) << "the lists show the file's points";
+            Dialogs.AnswerMessage(mrYes);
+            ASSERT_NO_FATAL_FAILURE(ClickThreshold(Window, "SendThresholdSettingsGomb"));
+        });
+        EXPECT_EQ(DeviceThresholds(), held) << "the file's settings sent";
+        reached.insert(QStringLiteral("loaded under ") + QLatin1String(loadLanguage.Code));
+        reached.insert(QStringLiteral("loaded under ") + QLatin1String(loadLocale.QtName));
+    }
+    QStringList seen(reached.begin(), reached.end());
+    std::printf("FileSweep %s ths: %s\n", family.Name, qPrintable(seen.join(QStringLiteral(", "))));
+    for (const char* what : {"saved under en", "saved under de", "saved under hu", "saved under C", "saved under de_DE",
+                             "saved under hu_HU", "loaded under en", "loaded under de", "loaded under hu", "loaded under C",
+                             "loaded under de_DE", "loaded under hu_HU", "values lowest", "values highest",
+                             "values many digits", "refused cut short", "refused a byte changed", "refused a name changed"})
+        EXPECT_TRUE(reached.count(QString::fromLatin1(what))) << "ths never " << what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FileSweepE2ETest,
                          ::testing::Values(TFamily{"ln330", 0x000331, "DevQelLN330_ParameterList", 30},
                                            TFamily{"lp330", 0x000332, "DevQelLP330_ParameterList", 30},
                                            TFamily{"y310", 0x000310, "DevQelY310_ParameterList", 20},
                                            TFamily{"y320", 0x000320, "DevQelY320_ParameterList", 30},
+                                           TFamily{"yk320", 0x000321, "DevQelY320_ParameterList", 30},
                                            TFamily{"tm450", 0x000450, "DevQelTM450_ParameterList", 10}),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(Families, FileSweepTableE2ETest,
@@ -931,6 +1401,11 @@ INSTANTIATE_TEST_SUITE_P(Families, FileSweepTableE2ETest,
                                            TFamily{"lp330", 0x000332, "DevQelLP330_ParameterList", 0},
                                            TFamily{"y310", 0x000310, "DevQelY310_ParameterList", 0},
                                            TFamily{"y320", 0x000320, "DevQelY320_ParameterList", 0},
+                                           TFamily{"yk320", 0x000321, "DevQelY320_ParameterList", 0}),
+                         [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(Families, FileSweepThresholdE2ETest,
+                         ::testing::Values(TFamily{"y320", 0x000320, "DevQelY320_ParameterList", 0},
                                            TFamily{"yk320", 0x000321, "DevQelY320_ParameterList", 0}),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 

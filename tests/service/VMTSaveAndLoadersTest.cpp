@@ -418,7 +418,7 @@ TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
     // The header's units as the file names them: a table whose units are not known takes them.
     Table->SetInputAndOutputDimUnit(QString(), 0, QString(), 0);
     ASSERT_TRUE(
-        WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\n\r\n3;4\n6;7"));
+        WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\n\r\n3;4\n6;7\n"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("in.csv"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/2.5"), QStringLiteral("3/4"), QStringLiteral("6/7")}));
     EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("mm"));
@@ -678,6 +678,9 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
          false, 0, {SLE_FileUnreadable}, true},
         {"csv line cut short", "csvcut.csv", "Source [m];Output [l]\r\n1;10\r\n2\r\n", false, 0, {SLE_FileUnreadable},
          true},
+        // Its last line without its end: the last number may have lost digits ("20,25" cut to "20,2") and still read.
+        {"csv whose last line has no end", "csvnoend.csv", "Source [m];Output [l]\r\n1;10\r\n2;20,2", false, 0,
+         {SLE_FileUnreadable}, true},
         {"old form, empty first line",
          "blank.lin",
          "\r\n;Tarox Linarisation table\r\n1 2\r\n",
