@@ -783,6 +783,10 @@ TEST_F(RefusedSaveSweepE2ETest, TheServiceWindowsConfigurationSaveNamesTheFileAn
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(KindsOf(found).count(QStringLiteral("par"))) << "no save of the configuration was reached";
+    // A refused save is told once, with its file and reason: no vaguer box repeats it.
+    for (const TShownDialog& shown : Dialogs.Shown())
+        EXPECT_FALSE(shown.Kind == sdkMessage && shown.Msg.contains(QStringLiteral("is unsuccessful")))
+            << shown.Msg.toStdString();
 }
 
 // The stand-alone parameter editor, opened on a parameter file of the device as the program opens a file named to
