@@ -10,7 +10,13 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QStandardPaths>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString SettingsIniFileName;
 
@@ -148,6 +154,35 @@ TSettingsIniFileTrouble& Trouble()
 }
 
 } // namespace
+
+QString SettingsIniFileNotWrittenClause(const QString& FileName, const QString& SystemReason)
+{
+    return QCoreApplication::translate("SettingsIniFile", "the file \"%1\" cannot be written: %2")
+        .arg(FileName, SystemReason);
+}
+
+bool SettingsIniFileSaveResult(bool Ok, const TCustomIniFile& Ini)
+{
+    return SettingsIniFileSaveResult(Ok, Ok || Ini.LastSystemReason().isEmpty()
+                                             ? Ini.LastError()
+                                             : SettingsIniFileNotWrittenClause(Ini.FileName(), Ini.LastSystemReason()));
+}
+
+QString FolderWriteRefusal(const QString& Folder)
+{
+    if (Folder.isEmpty())
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QByteArray probe = QFile::encodeName(
+        InFolder(Folder, QStringLiteral(".chk-%1-%2.tmp")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
 
 void SetSettingsIniFileTroubleReport(TSettingsIniFileTroubleReport Report)
 {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class TCustomIniFile;
+
 class QDateTime;
 
 // Full path of the settings INI file; set by InitSettingsIniFileName, cleared by FinalizeSettingsIniFileName.
@@ -68,6 +70,14 @@ using TSettingsIniFileTroubleReport = std::function<void(const QString& Message)
 void SetSettingsIniFileTroubleReport(TSettingsIniFileTroubleReport Report);
 // Ok: the save succeeded. Error: why it failed. Answers Ok.
 bool SettingsIniFileSaveResult(bool Ok, const QString& Error);
+// The same for a save through Ini, whose failure it tells: a file the system refused named with the system's
+// reason, any other failure in the file's own words.
+bool SettingsIniFileSaveResult(bool Ok, const TCustomIniFile& Ini);
+// Why a settings file cannot be written, for SettingsIniFileSaveResult: the file named with the system's reason.
+QString SettingsIniFileNotWrittenClause(const QString& FileName, const QString& SystemReason);
+// The system's reason why no new file can be made in the folder (as the settings file's save makes one there);
+// empty when one can. The probe is created exclusively under a unique name and removed at once.
+QString FolderWriteRefusal(const QString& Folder);
 
 // What every writer of the settings file runs before it reads the file to change it: a damaged file is set
 // aside (told through the report, every time), so that the change starts a fresh file. False when the file

@@ -562,9 +562,10 @@ TCustomIniFile::TCustomIniFile(const QString& fileName) : FFileName(fileName) {}
 
 TCustomIniFile::~TCustomIniFile() = default;
 
-bool TCustomIniFile::SetResult(bool ok, const QString& error) const
+bool TCustomIniFile::SetResult(bool ok, const QString& error, const QString& systemReason) const
 {
     FLastError = ok ? QString() : error;
+    FLastSystemReason = ok ? QString() : systemReason;
     return ok;
 }
 
@@ -716,8 +717,9 @@ bool TMemIniFile::UpdateFile()
     if (FileName().isEmpty())
         return SetResult(false, QStringLiteral("The settings file has no name"));
     QString error;
-    if (!AtomicSaveFile(FileName(), FData->ToBytes(), &error))
-        return SetResult(false, error);
+    QString reason;
+    if (!AtomicSaveFile(FileName(), FData->ToBytes(), &error, &reason))
+        return SetResult(false, error, reason);
     FData->Modified = false;
     return SetResult(true);
 }

@@ -77,6 +77,10 @@ public:
     const QString& FileName() const { return FFileName; }
     // The reason of the last failed write, empty after a successful one.
     const QString& LastError() const { return FLastError; }
+    // The system's own reason alone ("Permission denied", in the user's language) when the last write failed
+    // because the file could not be written; empty otherwise. For a message of the program's own that names
+    // the file.
+    const QString& LastSystemReason() const { return FLastSystemReason; }
 
     // A section exists when its header is in the file, even with no entries.
     virtual bool SectionExists(const QString& section) const;
@@ -110,11 +114,12 @@ public:
     virtual bool UpdateFile() = 0;
 
 protected:
-    bool SetResult(bool ok, const QString& error = QString()) const;
+    bool SetResult(bool ok, const QString& error = QString(), const QString& systemReason = QString()) const;
 
 private:
     QString FFileName;
     mutable QString FLastError;
+    mutable QString FLastSystemReason;
 };
 
 // Keeps the whole file in memory: reads it once when created, and writes it only on UpdateFile.

@@ -2524,7 +2524,9 @@ void TTM450ServiceSettingsModifyForm::SaveToFileExecute()
             break;
     }
     TOwnedPtr<TDevQelTM450ParameterEditorForm> editor = CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
-    if (editor->SaveToFile(name) != 1)
+    // A file that could not be written the editor has named with the system's reason already: a second, vaguer box
+    // would only repeat it. One that had nothing to take is told here.
+    if (editor->SaveToFile(name) != 1 && editor->ParameterSaveAndLoader()->LastErrorCodeATSave() == SLE_NoError)
         MessageDlg(tr("Saving the parameter data to a file is unsuccessful!"), mtWarning, {mbOK});
 }
 

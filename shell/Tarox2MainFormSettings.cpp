@@ -121,7 +121,7 @@ bool TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
     // What did not reach the file is still to be written.
     if (!saved && defaultsChanged)
         FDefaultNetworkSettings->SetChangedSettings(true);
-    return SettingsIniFileSaveResult(saved, ini.LastError());
+    return SettingsIniFileSaveResult(saved, ini);
 }
 
 void TTarox2_MainForm::SaveDefaultNetworkSettings()
@@ -135,7 +135,7 @@ void TTarox2_MainForm::SaveDefaultNetworkSettings()
     const bool saved = ini.UpdateFile();
     // Not saved: the close tries again.
     FDefaultNetworkSettings->SetChangedSettings(!(written && saved));
-    SettingsIniFileSaveResult(saved, ini.LastError());
+    SettingsIniFileSaveResult(saved, ini);
 }
 
 void TTarox2_MainForm::CheckSettingsFileAtStart()
@@ -150,14 +150,14 @@ void TTarox2_MainForm::CheckSettingsFileAtStart()
         // The damaged file went aside: a fresh one takes its place at once.
         TMemIniFile ini(fileName);
         ini.WriteString(MainFormSection, QStringLiteral("Program_Version"), GetProgramFileVersion());
-        SettingsIniFileSaveResult(ini.UpdateFile(), ini.LastError());
+        SettingsIniFileSaveResult(ini.UpdateFile(), ini);
         return;
     }
     // The save replaces the file a link leads to, in that file's folder: a link into a folder that cannot be
     // written is told now, before the window's place and the settings of the session are lost at the close.
     const QString folder = QFileInfo(AtomicSaveTarget(fileName)).absolutePath();
-    if (!IsFolderWritable(folder))
-        SettingsIniFileSaveResult(false, Format(tr("no file can be made in the folder \"%s\""), {folder}));
+    if (const QString refusal = FolderWriteRefusal(folder); !refusal.isEmpty())
+        SettingsIniFileSaveResult(false, SettingsIniFileNotWrittenClause(fileName, refusal));
 }
 
 void TTarox2_MainForm::SettingsFileTrouble(const QString& Msg)

@@ -257,7 +257,10 @@ public:
             st.st_size = 0;
         }
         Result = orOk;
-        return std::unique_ptr<TArchiveFileStream>(new TArchiveFileStream(fd, st.st_size));
+        auto stream = std::unique_ptr<TArchiveFileStream>(new TArchiveFileStream(fd, st.st_size));
+        stream->FName = name;
+        stream->FMade = !exists;
+        return stream;
     }
 
     ~TArchiveFileStream()
@@ -349,8 +352,42 @@ public:
     // The system's reason of the write that failed; empty before one failed.
     QString Reason() const { return FErrno ? QString::fromLocal8Bit(std::strerror(FErrno)) : QString(); }
 
+    // What the file holds now is whole (a record, a saved trend): a failure later takes back only what follows.
+    void Keep()
+    {
+        if (!FlushBuffer())
+            return;
+        FMade = false;
+        FKept = FSize;
+    }
+    // A write failed: what it left is taken back. A file this stream made and nothing whole was kept in is
+    // removed (the name is left alone when another file took it meanwhile); one that was there is cut back to
+    // what it held whole. Nothing is written after it.
+    void TakeBack()
+    {
+        FBuffer.clear();
+        FFailed = true;
+        if (FMade) {
+            struct stat own
+            {};
+            struct stat named
+            {};
+            if (::fstat(FFd, &own) == 0 && ::stat(FName.constData(), &named) == 0 && own.st_dev == named.st_dev
+                && own.st_ino == named.st_ino)
+                ::unlink(FName.constData());
+            FMade = false;
+            return;
+        }
+        // A write cut short leaves bytes that no figure here counts: the file's own size tells.
+        struct stat now
+        {};
+        if (::fstat(FFd, &now) == 0 && now.st_size > FKept && ::ftruncate(FFd, FKept) == 0)
+            FSize = FKept;
+        FPos = std::min(FPos, FSize);
+    }
+
 private:
-    TArchiveFileStream(int Fd, qint64 Size) : FFd(Fd), FSize(Size) {}
+    TArchiveFileStream(int Fd, qint64 Size) : FFd(Fd), FSize(Size), FKept(Size) {}
 
     bool Fail()
     {
@@ -388,6 +425,9 @@ private:
     std::string FBuffer;  // a record at a time: a plain append, without the checks of a shared array
     bool FFailed = false; // a write failed: everything after it fails too
     int FErrno = 0;
+    QByteArray FName;     // the file's name as the system takes it
+    bool FMade = false;   // made by this stream, and nothing whole kept in it yet
+    qint64 FKept = 0;     // the size of what the file holds whole
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -858,6 +898,7 @@ Integer TTrendArchive::OpenArchiveFile()
         if (!FSaveFileStream->Truncate(0) || !FSaveFileStream->Seek(0)
             || (headers && (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)))) {
             FLastSystemReason = FSaveFileStream->Reason();
+            FSaveFileStream->TakeBack();
             FSaveFileStream->DiscardTo(0);
             CloseArchiveFile();
             return arcWriteError;
@@ -884,7 +925,8 @@ Integer TTrendArchive::OpenArchiveFile()
             const QByteArray bytes = header.toUtf8();
             if (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)) {
                 FLastSystemReason = FSaveFileStream->Reason();
-                FSaveFileStream->DiscardTo(0);
+                // The archive made for this write is removed again: an empty file is no archive of the user's.
+                FSaveFileStream->TakeBack();
                 DropFile();
                 return arcWriteError;
             }
@@ -930,6 +972,7 @@ Integer TTrendArchive::OpenArchiveFile()
         if (!FSaveFileStream->SeekEnd()
             || (last != '\n' && (!FSaveFileStream->Write(CrLf) || !FSaveFileStream->Flush(false)))) {
             FLastSystemReason = FSaveFileStream->Reason();
+            FSaveFileStream->TakeBack();
             DropFile();
             return arcWriteError;
         }
@@ -1117,10 +1160,13 @@ void TTrendArchive::WriteRecordingSets()
             const TWriteContext context(FSettings);
             if (WriteRecord(context, newest) != arcOk || !FSaveFileStream->Flush(true)) {
                 FLastSystemReason = FSaveFileStream->Reason();
+                // No part of a record stays, nor a file this recording made without one.
+                FSaveFileStream->TakeBack();
                 CloseArchiveFile();
                 Message(SaveErrorText() + QStringLiteral("\r\n") + FileFailureLine(arcWriteError), amkError);
                 break;
             }
+            FSaveFileStream->Keep();
             FSavedRecordNum = FSavedRecordNum < 1 ? 1 : FSavedRecordNum + 1;
             FAktualFileSize = FSaveFileStream->Size();
             FLastSavedRecordINum = newest;
@@ -1183,6 +1229,7 @@ void TTrendArchive::RunSaveTrend()
     if (FLastSavedTrendRecordINum < FLastSavedRecordINum) {
         // Recording wrote sets since the last save: the whole trend is written again over them.
         if (!FSaveFileStream->Seek(FSaveFileStreamOpenStartPoz)) {
+            FSaveFileStream->TakeBack();
             CloseArchiveFile();
             Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Positioning error in the file!")) + QStringLiteral("\r\n")
                         + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process was stopped!")),
@@ -1258,10 +1305,16 @@ void TTrendArchive::RunSaveTrend()
     progress.End();
     if (!ok) {
         FLastSystemReason = FSaveFileStream ? FSaveFileStream->Reason() : QString();
+        // A failed save leaves nothing half-made: an archive it made is removed, one that was there holds what
+        // it held.
+        if (FSaveFileStream)
+            FSaveFileStream->TakeBack();
         CloseArchiveFile();
         Message(SaveErrorText() + QStringLiteral("\r\n") + FileFailureLine(arcWriteError), amkError);
         return;
     }
+    if (FSaveFileStream)
+        FSaveFileStream->Keep();
     RefreshArchiveInfo();
     if (written > 0)
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Trend saved successfully.")) + QStringLiteral("\r\n")

@@ -4180,6 +4180,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>The settings file &quot;%1&quot; cannot be read (%2): it is kept as &quot;%3&quot; and a fresh one is written.</source>
         <translation>Die Einstellungsdatei &quot;%1&quot; kann nicht gelesen werden (%2): Sie wird als &quot;%3&quot; aufbewahrt und eine neue geschrieben.</translation>
     </message>
+    <message>
+        <source>the file &quot;%1&quot; cannot be written: %2</source>
+        <translation>die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -17240,10 +17244,6 @@ Alle Einstellungen werden überschrieben!</translation>
 </context>
 <context>
     <name>TTarox2_MainForm</name>
-    <message>
-        <source>no file can be made in the folder &quot;%s&quot;</source>
-        <translation>im Ordner &quot;%s&quot; kann keine Datei angelegt werden</translation>
-    </message>
     <message>
         <source>The file can not be opened: %s</source>
         <translation>Die Datei kann nicht geöffnet werden: %s</translation>

@@ -4180,6 +4180,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>The settings file &quot;%1&quot; cannot be read (%2): it is kept as &quot;%3&quot; and a fresh one is written.</source>
         <translation>A beállításfájl (&quot;%1&quot;) nem olvasható (%2): &quot;%3&quot; néven megmarad, és új fájl készül.</translation>
     </message>
+    <message>
+        <source>the file &quot;%1&quot; cannot be written: %2</source>
+        <translation>a fájl (&quot;%1&quot;) nem írható: %2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -17239,10 +17243,6 @@ Minden beállítás felülíródik!</translation>
 </context>
 <context>
     <name>TTarox2_MainForm</name>
-    <message>
-        <source>no file can be made in the folder &quot;%s&quot;</source>
-        <translation>nem hozható létre fájl a mappában (&quot;%s&quot;)</translation>
-    </message>
     <message>
         <source>The file can not be opened: %s</source>
         <translation>A fájl nem nyitható meg: %s</translation>

@@ -88,11 +88,13 @@ inline QStringList LogMessages(const TLogForm* Log)
 }
 
 // Answers the next "Add network" dialog as the user does: once the port list has been refreshed, Port is chosen
-// and OK clicked. Wait waits for a condition the way the test's fixture does.
+// and OK clicked. Wait waits for a condition the way the test's fixture does; BeforeOk (when given) works the dialog
+// further before OK is clicked.
 inline void AnswerAddNetworkWithPort(TScriptedDialogs& Dialogs, TTarox2_MainForm* Window, const QString& Port,
-                                     const std::function<bool(const std::function<bool()>&)>& Wait)
+                                     const std::function<bool(const std::function<bool()>&)>& Wait,
+                                     const std::function<void(TAddNetworkForm*)>& BeforeOk = {})
 {
-    Dialogs.AnswerModal([Window, Port, Wait](TCustomForm* form) {
+    Dialogs.AnswerModal([Window, Port, Wait, BeforeOk](TCustomForm* form) {
         auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
         if (!dialog)
             return mrCancel;
@@ -101,6 +103,8 @@ inline void AnswerAddNetworkWithPort(TScriptedDialogs& Dialogs, TTarox2_MainForm
                    && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
         }));
         dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        if (BeforeOk)
+            BeforeOk(dialog);
         dialog->OKGomb()->click();
         return mrNone;
     });

@@ -9,25 +9,33 @@
 // - a read-only folder: /sys, where no file can be made by anyone (its reason, taken from the system by a probe,
 //   is "Permission denied", or "Read-only file system" where /sys is mounted read-only);
 // - an existing file, overwritten as the user agreed, under a file size limit of 16 bytes ("File too large", the
-//   limit binds the superuser too): the old file must stay byte for byte, and no temporary file is left beside it.
+//   limit binds the superuser too): the old file must stay byte for byte, and no temporary file is left beside it;
+// - a new file under the same limit: it can be made but not filled, and nothing half-made may stay in its folder.
 //
-// The saves are found from the windows themselves: an action is a save when its trigger raised a save dialog. The
-// sweep prints each window's saves with their kind of file, and each family's windows must reach the kinds that
-// family writes.
+// The saves are found from the windows themselves: an action is a save when its trigger raised a save dialog; each
+// kind of file its dialog offers (the parameter file's ".par", ".txt" and ".csv", say) is refused in every way. The
+// sweep prints each window's saves with their kinds of file, and each window must reach the kinds it writes.
 #include "MainWindowE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeokList.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "sim/SimQelDevice.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "support/ActionSweep.h"
 #include "support/FileSizeLimit.h"
+#include "support/ParameterValuesRead.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "transport/ComEngine.h"
@@ -40,17 +48,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -66,10 +78,11 @@ namespace RefusedSaveSweepE2ETestFile {
 
 namespace {
 
-enum class TRefusalKind { FolderIsAFile, UnderProc, ReadOnlyFolder, ExistingFileKept };
+enum class TRefusalKind { FolderIsAFile, UnderProc, ReadOnlyFolder, ExistingFileKept, NewFileTooLarge };
 
 constexpr TRefusalKind AllRefusalKinds[] = {TRefusalKind::FolderIsAFile, TRefusalKind::UnderProc,
-                                            TRefusalKind::ReadOnlyFolder, TRefusalKind::ExistingFileKept};
+                                            TRefusalKind::ReadOnlyFolder, TRefusalKind::ExistingFileKept,
+                                            TRefusalKind::NewFileTooLarge};
 
 const char* RefusalKindName(TRefusalKind Kind)
 {
@@ -78,6 +91,7 @@ const char* RefusalKindName(TRefusalKind Kind)
     case TRefusalKind::UnderProc: return "a folder under /proc";
     case TRefusalKind::ReadOnlyFolder: return "a read-only folder (/sys)";
     case TRefusalKind::ExistingFileKept: return "an existing file under a file size limit";
+    case TRefusalKind::NewFileTooLarge: return "a new file under a file size limit";
     }
     return "";
 }
@@ -125,8 +139,19 @@ public:
             QDir().mkpath(FFolder);
             FReason = QString::fromLocal8Bit(std::strerror(EFBIG));
             break;
+        case TRefusalKind::NewFileTooLarge:
+            FFolder = QDir(Scratch).filePath(QStringLiteral("new"));
+            QDir().mkpath(FFolder);
+            FReason = QString::fromLocal8Bit(std::strerror(EFBIG));
+            break;
         }
         FBase = QDir(FFolder).filePath(name);
+        if (Kind == TRefusalKind::NewFileTooLarge) {
+            // No file of the save's name is there before it.
+            for (const QFileInfo& file : QDir(FFolder).entryInfoList({name + QStringLiteral(".*")}, QDir::Files))
+                QFile::remove(file.filePath());
+            FBefore = Listing();
+        }
     }
 
     TRefusalKind Kind() const { return FKind; }
@@ -149,12 +174,12 @@ public:
     // The refusal in force while the save runs.
     std::unique_ptr<TFileSizeLimit> Enforce() const
     {
-        return FKind == TRefusalKind::ExistingFileKept ? std::make_unique<TFileSizeLimit>(16) : nullptr;
+        return LimitsTheSize() ? std::make_unique<TFileSizeLimit>(16) : nullptr;
     }
     // What changed on the disk: empty when nothing did.
     QString Changed() const
     {
-        if (FKind != TRefusalKind::ExistingFileKept)
+        if (!LimitsTheSize())
             return QFileInfo::exists(FFolder) && !QFileInfo(FFolder).isDir() && ReadBytes(FFolder) != "a file, not a folder"
                        ? QStringLiteral("the file in place of the folder changed")
                        : QString();
@@ -163,6 +188,10 @@ public:
     }
 
 private:
+    bool LimitsTheSize() const
+    {
+        return FKind == TRefusalKind::ExistingFileKept || FKind == TRefusalKind::NewFileTooLarge;
+    }
     static void WriteBytes(const QString& Path, const QByteArray& Bytes)
     {
         QFile file(Path);
@@ -197,7 +226,20 @@ struct TFoundSave
     QString Action;
     QString Kind;
     QString Title;
+    // Every kind of file the save dialog offers, its own kind first; each was refused in every way.
+    QStringList Kinds;
 };
+
+// The kinds of file a save dialog's filter offers by extension, Kind (the one the dialog is for) first.
+QStringList OfferedKinds(const QString& Filter, const QString& Kind)
+{
+    QStringList kinds{Kind};
+    for (const QStringList& extensions : FileDialogFilterExtensions(Filter))
+        for (const QString& extension : extensions)
+            if (!kinds.contains(extension))
+                kinds << extension;
+    return kinds;
+}
 
 class RefusedSaveSweepE2ETest : public ::testing::Test
 {
@@ -218,6 +260,9 @@ protected:
         for (const char* family : Families) {
             Sims.push_back(CreateSimHartDevice(QString::fromLatin1(family), address, 0x000300 + address));
             ASSERT_NE(Sims.back(), nullptr) << family;
+            // A linearisation table to read into the windows' lists, and to save from there.
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sims.back().get()); qel && qel->Linearisation().Pairs.empty())
+                qel->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}};
             Line.Attach(Sims.back().get());
             ++address;
         }
@@ -245,10 +290,10 @@ protected:
                && Net()->ComEngine()->ComState() == cst_IDLE && Node()->isEnabled();
     }
 
-    // The dialogs a refused save meets: its save dialog answered with the refused file, the question before an
-    // existing file is overwritten answered Yes, every other question with its cancel button, an open dialog and a
-    // form cancelled.
-    void AnswerWith(TRefusedTarget* Target)
+    // The dialogs a refused save meets: its save dialog answered with the refused file (of the kind Kind, else of
+    // the kind the dialog is for), the question before an existing file is overwritten answered Yes, every other
+    // question with its cancel button, an open dialog and a form cancelled.
+    void AnswerWith(TRefusedTarget* Target, const QString& Kind = QString())
     {
         TScriptedDialogs::TAnswersOfOthers answers;
         answers.Message = [](const TMessageDlgRequest& Request) {
@@ -256,9 +301,11 @@ protected:
                 return mrYes;
             return ModalResultOf(CancelMsgDlgButton(Request.Buttons));
         };
-        answers.File = [Target](const TFileDialogRequest& Request) -> QString {
+        answers.File = [Target, Kind](const TFileDialogRequest& Request) -> QString {
             if (Request.Kind != fdkSave)
                 return {};
+            if (!Kind.isEmpty())
+                return Target->Answer(Kind);
             return Target->Answer(FileDialogKind(Request).isEmpty() ? QStringLiteral("dat") : FileDialogKind(Request));
         };
         answers.Modal = [](TCustomForm*) { return mrCancel; };
@@ -271,6 +318,7 @@ protected:
         bool SaveDialog = false;
         QString Kind;
         QString Title;
+        QString Filter;
         QStringList Texts;
     };
     TSeen SeenSince(std::size_t Mark, QWidget* Swept) const
@@ -281,6 +329,7 @@ protected:
             if (shown.Kind == sdkSaveFile && !seen.SaveDialog) {
                 seen.SaveDialog = true;
                 seen.Title = shown.Caption;
+                seen.Filter = shown.Filter;
                 seen.Kind = QFileInfo(shown.AnswerFileName).suffix().toLower();
             }
             if (shown.Kind == sdkMessage)
@@ -291,7 +340,8 @@ protected:
         return seen;
     }
 
-    // Checks one refused save: a text names the file and the system's reason, and the disk is as it was.
+    // Checks one refused save: a text names the file and the system's reason, none tells a lack of space (the disk
+    // has room: the system refused for its own reason), and the disk is as it was.
     static void ExpectTold(const TSeen& Seen, const TRefusedTarget& Target, const QString& Where)
     {
         bool told = false;
@@ -301,6 +351,9 @@ protected:
                           << ": no message names \"" << Target.Base().toStdString() << ".*\" and \""
                           << Target.Reason().toStdString() << "\"; shown:\n"
                           << Seen.Texts.filter(QStringLiteral("\"")).join(QLatin1Char('\n')).toStdString();
+        const QStringList noSpace = Seen.Texts.filter(QStringLiteral("not enough free"), Qt::CaseInsensitive);
+        EXPECT_TRUE(noSpace.isEmpty()) << Where.toStdString() << " into " << RefusalKindName(Target.Kind())
+                                       << ": a lack of space told\n" << noSpace.join(QLatin1Char('\n')).toStdString();
         const QString changed = Target.Changed();
         EXPECT_TRUE(changed.isEmpty()) << Where.toStdString() << ": " << changed.toStdString();
     }
@@ -316,7 +369,8 @@ protected:
         // The window's actions that may write a file, by their own names and captions; among them the saves are
         // those that raise a save dialog.
         sweep.Only = [](const QString& Name) {
-            static const QRegularExpression mayWrite(QStringLiteral("save|file|export|append|archive|record|trend"),
+            static const QRegularExpression mayWrite(
+                QStringLiteral("save|mentes|file|export|append|archive|record|trend"),
                                                      QRegularExpression::CaseInsensitiveOption);
             return mayWrite.match(Name).hasMatch();
         };
@@ -331,7 +385,7 @@ protected:
                 return;
             const TSeen seen = SeenSince(mark, Swept);
             if (seen.SaveDialog) {
-                found.push_back({Label, current, seen.Kind, seen.Title});
+                found.push_back({Label, current, seen.Kind, seen.Title, OfferedKinds(seen.Filter, seen.Kind)});
                 ExpectTold(seen, *target, Label + QStringLiteral(": ") + current);
             }
             current.clear();
@@ -352,44 +406,44 @@ protected:
                 sweep.Sweep(Swept, Label);
             }
         ended();
-        for (TRefusalKind kind : AllRefusalKinds) {
-            if (kind == AllRefusalKinds[0])
-                continue;
-            for (const TFoundSave& save : found) {
-                if (save.Window != Label)
-                    continue;
-                TRefusedTarget again(kind, scratch.path());
-                again.Prepare(save.Kind);
-                target = &again;
-                AnswerWith(target);
-                const std::size_t before = Dialogs.Shown().size();
-                sweep.BeforeTrigger = [&](const QString& Name) {
-                    if (Prepare)
-                        Prepare(Name);
-                    limit = again.Enforce();
-                };
-                // Found on whichever page of the window shows it.
-                bool triggered = sweep.TriggerNamed(Swept, Label, save.Action);
-                for (QTabWidget* tabs : Swept->findChildren<QTabWidget*>())
-                    for (int i = 0; i < tabs->count() && !triggered; ++i) {
-                        ShowPageOf(tabs->widget(i));
-                        tabs->setCurrentIndex(i);
-                        triggered = sweep.TriggerNamed(Swept, Label, save.Action);
-                    }
-                limit.reset();
-                EXPECT_TRUE(triggered) << save.Action.toStdString() << " is not offered again";
-                const TSeen seen = SeenSince(before, Swept);
-                EXPECT_TRUE(seen.SaveDialog) << save.Action.toStdString() << " raised no save dialog again";
-                ExpectTold(seen, again, Label + QStringLiteral(": ") + save.Action);
-            }
-        }
+        for (TRefusalKind kind : AllRefusalKinds)
+            for (const TFoundSave& save : found)
+                for (const QString& fileKind : save.Kinds) {
+                    if (kind == AllRefusalKinds[0] && fileKind == save.Kind)
+                        continue;
+                    TRefusedTarget again(kind, scratch.path());
+                    again.Prepare(fileKind);
+                    target = &again;
+                    AnswerWith(target, fileKind);
+                    const std::size_t before = Dialogs.Shown().size();
+                    sweep.BeforeTrigger = [&](const QString& Name) {
+                        if (Prepare)
+                            Prepare(Name);
+                        limit = again.Enforce();
+                    };
+                    // Found on whichever page of the window shows it.
+                    bool triggered = sweep.TriggerNamed(Swept, Label, save.Action);
+                    for (QTabWidget* tabs : Swept->findChildren<QTabWidget*>())
+                        for (int i = 0; i < tabs->count() && !triggered; ++i) {
+                            ShowPageOf(tabs->widget(i));
+                            tabs->setCurrentIndex(i);
+                            triggered = sweep.TriggerNamed(Swept, Label, save.Action);
+                        }
+                    limit.reset();
+                    EXPECT_TRUE(triggered) << save.Action.toStdString() << " is not offered again";
+                    const TSeen seen = SeenSince(before, Swept);
+                    EXPECT_TRUE(seen.SaveDialog) << save.Action.toStdString() << " raised no save dialog again";
+                    ExpectTold(seen, again,
+                               Label + QStringLiteral(": ") + save.Action + QStringLiteral(" .") + fileKind);
+                }
         // The file size limit stands only while a save runs: the first sweep's saves met no such limit, so the kept
         // file's refusal above is also each save's first.
         target = nullptr;
         Dialogs.AnswerOthersWith({});
         for (const TFoundSave& save : found)
             std::cout << "save: " << save.Window.toStdString() << ": " << save.Action.toStdString() << " -> ."
-                      << save.Kind.toStdString() << " (\"" << save.Title.toStdString() << "\")" << std::endl;
+                      << save.Kinds.join(QStringLiteral(" .")).toStdString() << " (\"" << save.Title.toStdString()
+                      << "\")" << std::endl;
         return found;
     }
 
@@ -411,11 +465,17 @@ protected:
         EXPECT_TRUE(WaitFor([this] { return Idle(); }));
     }
 
+    // The kinds of file the saves reached: each dialog's own kind ("map"), and each other kind it offers after it
+    // ("map/csv").
     static std::set<QString> KindsOf(const std::vector<TFoundSave>& Found)
     {
         std::set<QString> kinds;
-        for (const TFoundSave& save : Found)
+        for (const TFoundSave& save : Found) {
             kinds.insert(save.Kind);
+            for (const QString& kind : save.Kinds)
+                if (kind != save.Kind)
+                    kinds.insert(save.Kind + QLatin1Char('/') + kind);
+        }
         return kinds;
     }
 
@@ -440,8 +500,17 @@ std::string Joined(const std::set<QString>& Kinds)
 struct TFamilyCase
 {
     const char* Family;
-    // The kinds of file (by extension) its programming window must be found to save.
+    // The buttons the user presses first, to read from the device what the window then saves (an echo map, a
+    // table, threshold settings): by object name, under the object name of the frame that holds it ("frame/button").
+    std::vector<const char*> Reads;
+    // The kinds of file its programming window must be found to save (see KindsOf).
     std::vector<const char*> Kinds;
+    // A button of the window that opens a window of its own (the echo diagram), whose saves are swept too; the
+    // entries of its menus the user chooses first, to read what it saves (by object name); and the kinds of file
+    // that window must be found to save.
+    const char* Opens = nullptr;
+    std::vector<const char*> OpenedReads = {};
+    std::vector<const char*> OpenedKinds = {};
 };
 
 void PrintTo(const TFamilyCase& Case, std::ostream* Out)
@@ -452,13 +521,54 @@ void PrintTo(const TFamilyCase& Case, std::ostream* Out)
 class RefusedSaveFamilySweepE2ETest : public RefusedSaveSweepE2ETest, public ::testing::WithParamInterface<TFamilyCase>
 {};
 
-// Every save of the family's programming window, refused four ways: each names its file and the system's reason.
+// Every save of the family's programming window, each kind of file it offers refused in every way: each names its
+// file and the system's reason. Its echo map, echo list, threshold settings and table are read first, as the user
+// reads them before saving them.
 TEST_P(RefusedSaveFamilySweepE2ETest, EverySaveOfTheProgrammingWindowNamesTheFileAndTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(Start({GetParam().Family}));
     std::vector<TFoundSave> found;
     WithProgrammingWindow(0, [&](TCustomForm* form) {
+        for (const char* read : GetParam().Reads) {
+            const QStringList path = QString::fromLatin1(read).split(QLatin1Char('/'));
+            QObject* holder = path.size() > 1 ? form->findChild<QObject*>(path.front()) : form;
+            auto* button = holder ? holder->findChild<QAbstractButton*>(path.back()) : nullptr;
+            ASSERT_NE(button, nullptr) << read;
+            ShowPageOf(button);
+            QApplication::processEvents();
+            ASSERT_TRUE(button->isVisible() && button->isEnabled()) << read;
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([this] { return Idle(); })) << read;
+        }
         found = SweepSaves(form, QStringLiteral("Programming window"));
+        if (!GetParam().Opens)
+            return;
+        auto* opener = form->findChild<QAbstractButton*>(QString::fromLatin1(GetParam().Opens));
+        ASSERT_NE(opener, nullptr) << GetParam().Opens;
+        ShowPageOf(opener);
+        QApplication::processEvents();
+        const std::set<QWidget*> before = ShownTopLevelWindows();
+        QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+        QWidget* opened = nullptr;
+        for (QWidget* shown : ShownTopLevelWindows())
+            if (!before.count(shown))
+                opened = shown;
+        ASSERT_NE(opened, nullptr) << GetParam().Opens << " opened no window";
+        for (const char* read : GetParam().OpenedReads) {
+            auto* entry = opened->findChild<QAction*>(QString::fromLatin1(read));
+            ASSERT_TRUE(entry && entry->isEnabled()) << read;
+            entry->trigger();
+            ASSERT_TRUE(WaitFor([this] { return Idle(); })) << read;
+        }
+        const std::vector<TFoundSave> more =
+            SweepSaves(opened, QStringLiteral("Window of ") + QString::fromLatin1(GetParam().Opens));
+        const std::set<QString> kinds = KindsOf(more);
+        for (const char* kind : GetParam().OpenedKinds)
+            EXPECT_TRUE(kinds.count(QString::fromLatin1(kind)))
+                << "no save of ." << kind << " was reached in the window " << GetParam().Opens << " opened";
+        opened->close();
+        QApplication::processEvents();
     });
     const std::set<QString> kinds = KindsOf(found);
     std::cout << GetParam().Family << ": kinds saved: " << Joined(kinds) << "; refusals:";
@@ -470,13 +580,22 @@ TEST_P(RefusedSaveFamilySweepE2ETest, EverySaveOfTheProgrammingWindowNamesTheFil
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RefusedSaveFamilySweepE2ETest,
-                         ::testing::Values(TFamilyCase{"ln330", {"par"}}, TFamilyCase{"tm450", {"par"}},
-                                           TFamilyCase{"y320", {"par"}}),
+                         ::testing::Values(TFamilyCase{"ln330",
+                                                       {"EchoMapFrm/GetGomb", "VMT_LekerGomb"},
+                                                       {"par", "par/txt", "par/csv", "map", "map/csv", "lin",
+                                                        "lin/csv"}},
+                                           TFamilyCase{"tm450", {}, {"par", "par/txt", "par/csv", "lin", "lin/csv"}},
+                                           TFamilyCase{"y320",
+                                                       {"EchoListMapFrm/GetGomb", "RefreshThresholdSettingsGomb"},
+                                                       {"par", "par/txt", "par/csv", "dat", "ths"},
+                                                       "ShowDiagramGomb",
+                                                       {"Action_ThresholdEditEnabled", "Action_ReadThSettings"},
+                                                       {"dat", "ths"}}),
                          [](const ::testing::TestParamInfo<TFamilyCase>& Info) {
                              return std::string(Info.param.Family);
                          });
 
-// The node window's log: "Save to file" and the automatic appending, refused four ways.
+// The node window's log: "Save to file" and the automatic appending, refused in every way.
 TEST_F(RefusedSaveSweepE2ETest, EverySaveOfTheLogWindowNamesTheFileAndTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
@@ -487,8 +606,8 @@ TEST_F(RefusedSaveSweepE2ETest, EverySaveOfTheLogWindowNamesTheFileAndTheSystems
     EXPECT_TRUE(KindsOf(found).count(QStringLiteral("txt"))) << "no save of the log was reached";
 }
 
-// The trend window's "Save Trend" and its recording into an archive chosen in its settings dialog, refused four ways:
-// the archive is named with the system's reason, never a lack of space nor a folder "not there".
+// The trend window's "Save Trend" and its recording into an archive chosen in its settings dialog, refused in every
+// way: the archive is named with the system's reason, never a lack of space nor a folder "not there".
 TEST_F(RefusedSaveSweepE2ETest, TheTrendsSaveAndRecordingNameTheArchiveAndTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
@@ -557,7 +676,7 @@ TEST_F(RefusedSaveSweepE2ETest, TheTrendsSaveAndRecordingNameTheArchiveAndTheSys
     Dialogs.AnswerOthersWith({});
 }
 
-// The TM450's markers window: "Save to file..." of the status records its status reads brought, refused four ways.
+// The TM450's markers window: "Save to file..." of the status records its status reads brought, refused in every way.
 TEST_F(RefusedSaveSweepE2ETest, TheMarkersSaveNamesTheFileAndTheSystemsReason)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
@@ -582,7 +701,7 @@ TEST_F(RefusedSaveSweepE2ETest, TheMarkersSaveNamesTheFileAndTheSystemsReason)
     EXPECT_TRUE(KindsOf(found).count(QStringLiteral("dat"))) << "no save of the markers was reached";
 }
 
-// The TM450's recording, its file chosen with "Browse..." and started with "Start Recording", refused four ways: the
+// The TM450's recording, its file chosen with "Browse..." and started with "Start Recording", refused in every way: the
 // recording does not start, and the file is named with the system's reason.
 TEST_F(RefusedSaveSweepE2ETest, TheRecordingsStartNamesTheFileAndTheSystemsReason)
 {
@@ -621,6 +740,134 @@ TEST_F(RefusedSaveSweepE2ETest, TheRecordingsStartNamesTheFileAndTheSystemsReaso
     }
     std::cout << "save: Recording window: Browse..., Start Recording -> .dat (the recording file)" << std::endl;
     Dialogs.AnswerOthersWith({});
+}
+
+// The node window's "Save Settings to file..." of the device in its list (read from the device first), in each kind
+// it offers, refused in every way.
+TEST_F(RefusedSaveSweepE2ETest, TheNodeWindowsSettingsSaveNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    Node()->SelectRow(0);
+    const std::set<QString> kinds = KindsOf(SweepSaves(Node(), QStringLiteral("Node window")));
+    for (const char* kind : {"par", "par/txt", "par/csv"})
+        EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << "no save of ." << kind << " was reached";
+}
+
+// The TM450's service window, opened as the service engineer opens it (the programming window at the service level,
+// "Modify Service Settings"): its "Save to file..." of the device's configuration, refused in every way.
+TEST_F(RefusedSaveSweepE2ETest, TheServiceWindowsConfigurationSaveNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    std::vector<TFoundSave> found;
+    bool opened = false;
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* program = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        ASSERT_NE(program, nullptr);
+        program->SetUserSecurityLevel(127);
+        auto* modify = program->ServiceSettingsGroupBox()->findChild<QPushButton*>();
+        ASSERT_TRUE(modify && modify->isEnabled());
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+            if (!service)
+                return mrCancel;
+            opened = true;
+            // Its first read begins once it shows.
+            EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+            EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Idle(); }));
+            found = SweepSaves(service, QStringLiteral("Service window"));
+            return mrCancel;
+        });
+        ShowPageOf(modify);
+        modify->click();
+        EXPECT_TRUE(WaitFor([this] { return Idle(); }));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(KindsOf(found).count(QStringLiteral("par"))) << "no save of the configuration was reached";
+    // A refused save is told once, with its file and reason: no vaguer box repeats it.
+    for (const TShownDialog& shown : Dialogs.Shown())
+        EXPECT_FALSE(shown.Kind == sdkMessage && shown.Msg.contains(QStringLiteral("is unsuccessful")))
+            << shown.Msg.toStdString();
+}
+
+// The stand-alone parameter editor, opened on a parameter file of the device as the program opens a file named to
+// it: its "Save to file..." in each kind it offers, refused in every way.
+TEST_F(RefusedSaveSweepE2ETest, TheParameterEditorsSaveNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    const QString file = Dir.filePath(QStringLiteral("ln330.par"));
+    {
+        // The file of the device, its settings read.
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        MarkParameterValuesRead(Device(0)->DeviceParameterHolder());
+        saver->SetSaveLoadParameterHolder(Device(0)->DeviceParameterHolder());
+        auto* driver = Net()->GetDevice(0);
+        ASSERT_NE(driver, nullptr);
+        saver->SetDeviceInfo(driver->DeviceIdentData());
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        ASSERT_GT(saver->SaveToFile(file, true), 0);
+    }
+    Window->OpenArgumentsOfAnotherStart({file});
+    QApplication::processEvents();
+    TDeviceParameterEditorViewerForm* editor = Window->ParameterFileViewer();
+    ASSERT_TRUE(editor && editor->isVisible());
+    const std::vector<TFoundSave> found = SweepSaves(editor, QStringLiteral("Parameter file editor"));
+    const std::set<QString> kinds = KindsOf(found);
+    for (const char* kind : {"par", "par/txt", "par/csv"})
+        EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << "no save of ." << kind << " was reached";
+    editor->close();
+}
+
+// The settings file, saved by the user's act: "Save settings as default" in the add-network dialog writes it at once.
+// Kept where the system refuses it, the settings file is named with the system's reason (told once: already at the
+// start when its folder takes no file), and nothing on the disk changes.
+TEST_F(RefusedSaveSweepE2ETest, TheSettingsFileSavedByTheUsersActNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    QTemporaryDir scratch;
+    for (TRefusalKind kind : AllRefusalKinds) {
+        SCOPED_TRACE(RefusalKindName(kind));
+        TRefusedTarget target(kind, scratch.path());
+        target.Prepare(QStringLiteral("ini"));
+        const QString settings = target.Answer(QStringLiteral("ini"));
+        if (kind == TRefusalKind::ExistingFileKept) {
+            // The user's settings file of an earlier start.
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[Kept]\r\nValue=1\r\n");
+        }
+        Window.reset();
+        AnswerWith(&target);
+        const std::size_t mark = Dialogs.Shown().size();
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, settings, {Port}));
+        SetQuickScanDefaults(Window.get(), 1, 1);
+        Window->show();
+        QApplication::processEvents();
+        if (kind == TRefusalKind::ExistingFileKept)
+            target.KeepAsItIsNow();
+        // The limit stands from the tick on: nothing else writes meanwhile, and OK saves the defaults.
+        std::unique_ptr<TFileSizeLimit> limit;
+        bool answered = false;
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), Port, WaitFor, [&](TAddNetworkForm* Dialog) {
+            answered = true;
+            // The tick shows with the dialog's further settings ("More >>").
+            if (auto* more = Dialog->findChild<QPushButton*>(QStringLiteral("MoreGomb"));
+                more && !Dialog->findChild<QWidget*>(QStringLiteral("LowerPanel"))->isVisible())
+                QTest::mouseClick(more, Qt::LeftButton);
+            auto* asDefault = Dialog->findChild<QCheckBox*>(QStringLiteral("SaveAsDefaultCheck"));
+            EXPECT_TRUE(asDefault && asDefault->isVisible() && asDefault->isEnabled());
+            if (asDefault)
+                QTest::mouseClick(asDefault, Qt::LeftButton, {}, ButtonClickPoint(asDefault));
+            EXPECT_TRUE(asDefault && asDefault->isChecked());
+            limit = target.Enforce();
+        });
+        Window->AddNetwork();
+        limit.reset();
+        EXPECT_TRUE(answered);
+        QApplication::processEvents();
+        ExpectTold(SeenSince(mark, nullptr), target, QStringLiteral("Add network: Save settings as default"));
+        Dialogs.AnswerOthersWith({});
+    }
+    std::cout << "save: Add network dialog: Save settings as default -> .ini (the settings file)" << std::endl;
 }
 
 } // namespace

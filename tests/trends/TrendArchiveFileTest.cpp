@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 namespace {
@@ -262,8 +263,8 @@ TEST_F(TrendArchiveFileTest, WriteFailures)
         EXPECT_EQ(Open(), arcWriteError);
         EXPECT_FALSE(Archive->ArchiveIsOpen());
     }
-    // No piece of a header is left behind to make the file unusable later.
-    EXPECT_EQ(ReadAll(Path), QByteArray());
+    // No piece of a header is left behind to make the file unusable later, nor the empty archive the open made.
+    EXPECT_FALSE(QFileInfo::exists(Path)) << ReadAll(Path).toStdString();
     {
         TFileSizeLimit limit(PVCurrentHeader.size() + 10); // the header fits, a record does not
         ASSERT_EQ(Open(), arcOk);

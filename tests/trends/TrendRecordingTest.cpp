@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -248,9 +249,66 @@ TEST_F(TrendRecordingTest, WriteFailuresStopAndCloseButKeepTheTrend)
         EXPECT_TRUE(Archive->SaveTrend());
     }
     EXPECT_EQ(Messages, QStringList{saveError});
+    // What the archive held stays, without a part of the save.
+    EXPECT_EQ(ReadAll(Path), PVCurrentHeader);
     EXPECT_EQ(progressEnds, 1);
     EXPECT_FALSE(Archive->ArchiveIsOpen());
     EXPECT_FALSE(Archive->ActualTrendSavingProgress());
+}
+
+// A write that fails leaves nothing half-made: an archive it made is removed (also one that holds only its header),
+// one that was there holds what it held, without a part of a record.
+TEST_F(TrendRecordingTest, AFailedWriteRemovesTheArchiveItMadeAndKeepsTheOneThatWasThere)
+{
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Before; // the archive before the write; null: none
+        bool Recording;    // the write is the recording's, else a Save Trend
+        qint64 Limit;      // the largest file size the write may reach
+    };
+    const QByteArray kept = PVCurrentHeader + Record(1, 1, 1);
+    const std::vector<TCase> cases = {
+        {"a new archive whose header does not fit, saved", QByteArray(), false, 10},
+        {"a new archive whose header does not fit, recorded", QByteArray(), true, 10},
+        {"a new archive whose first record does not fit, saved", QByteArray(), false, PVCurrentHeader.size() + 10},
+        {"a new archive whose first record does not fit, recorded", QByteArray(), true, PVCurrentHeader.size() + 10},
+        {"an archive that was there, saved", kept, false, kept.size() + 30},
+        {"an archive that was there, recorded", kept, true, kept.size() + 30},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(Path);
+        Series.Clear();
+        Archive->ClearTrend();
+        if (!c.Before.isNull()) {
+            ASSERT_TRUE(WriteRaw(Path, c.Before));
+        }
+        Messages.clear();
+        {
+            TFileSizeLimit limit(rlim_t(c.Limit));
+            // A recording may already fail at its start, writing the header of a new archive.
+            if (c.Recording)
+                Archive->StartRecording();
+            for (int i = 2; i < 12; ++i)
+                AddSet(i, {double(i), double(i)});
+            if (!c.Recording) {
+                EXPECT_TRUE(Archive->SaveTrend());
+            }
+        }
+        EXPECT_FALSE(Archive->RecordingOn());
+        EXPECT_FALSE(Archive->ArchiveIsOpen());
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.front().contains(QStringLiteral("\"%1\" could not be written: %2.")
+                                                  .arg(Path, QString::fromLocal8Bit(std::strerror(EFBIG)))))
+            << Messages.front().toStdString();
+        if (c.Before.isNull()) {
+            EXPECT_FALSE(QFileInfo::exists(Path)) << ReadAll(Path).toStdString();
+        } else {
+            EXPECT_EQ(ReadAll(Path), c.Before);
+        }
+        EXPECT_TRUE(QDir(QFileInfo(Path).path()).entryList(QDir::Files | QDir::Hidden).size() <= 1);
+    }
 }
 
 TEST_F(TrendRecordingTest, RecordingAndSavingDoNotNestInTheirMessageLoopTurns)

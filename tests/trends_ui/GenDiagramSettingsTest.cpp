@@ -7,6 +7,9 @@
 #include "ui_GenDiagramSettingsAxisFrame.h"
 #include "ui_GenDiagramSettingsSeriesFrame.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -346,6 +349,10 @@ TEST_F(GenDiagramSettingsTest, UnreadableOrMissingFilesLeaveTheChartAsBuilt)
     EXPECT_EQ(t.Chart->Title(), "Measured values - Trend Diagram!");
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].DlgType, mtWarning);
+    // The file named with the system's reason.
+    EXPECT_TRUE(dialogs.Shown()[0].Msg.contains(QStringLiteral("The file \"%1\" could not be written: %2.")
+                                                    .arg(blocked, QString::fromLocal8Bit(std::strerror(ENOENT)))))
+        << dialogs.Shown()[0].Msg.toStdString();
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "trends/ui/GenDiagramSettings.h"
 
+#include "foundation/SaveAndLoaders.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
 #include "platform/ui/Charts.h"
@@ -895,7 +896,11 @@ void TGenDiagramSettingsForm::ApplySettingsToChart()
     if (FSaveLoadSettingsEnabled && FSaveLoadSettingMode == sls_INI && FMyChart && !FSaveLoadSettingsFileName.isEmpty()
         && !FSaveLoadSettingsSectionName.isEmpty()
         && !SaveSettingsToIni(FSaveLoadSettingsFileName, FSaveLoadSettingsSectionName))
-        MessageDlg(tr("The diagram settings could not be saved to the file \"%1\".").arg(FSaveLoadSettingsFileName),
+        MessageDlg(tr("The diagram settings could not be saved to the file \"%1\".").arg(FSaveLoadSettingsFileName)
+                       + (FLastSaveSystemReason.isEmpty() ? QString()
+                                                          : QStringLiteral("\r\n")
+                                                                + FileNotWrittenLine(FSaveLoadSettingsFileName,
+                                                                                     FLastSaveSystemReason)),
                    mtWarning, {mbOK});
 }
 
@@ -920,6 +925,7 @@ QString TGenDiagramSettingsForm::AxisSectionOf(const QString& Section, Integer I
 
 bool TGenDiagramSettingsForm::SaveSettingsToIni(const QString& FileName, const QString& Section)
 {
+    FLastSaveSystemReason.clear();
     if (FileName.isEmpty() || Section.isEmpty() || !FMyChart || !PrepareSettingsIniFileForSave(FileName))
         return false;
     TChart* c = FMyChart;
@@ -992,7 +998,10 @@ bool TGenDiagramSettingsForm::SaveSettingsToIni(const QString& FileName, const Q
 
     const bool extra = SaveExtraSettings(&ini, Section);
     // Nothing reaches the file unless every key could be written: a half-written look is worse than the old one.
-    ok = ok && ini.UpdateFile();
+    if (ok && !ini.UpdateFile()) {
+        ok = false;
+        FLastSaveSystemReason = ini.LastSystemReason();
+    }
     return extra && ok;
 }
 

@@ -251,8 +251,10 @@ public:
     bool SettingsChanged() const { return FSettingsChanged; }
     TColor SelectedItemColor() const { return FSelectedItemColor; }
 
-    // False without file name, section or chart, or when the file cannot be written.
+    // False without file name, section or chart, or when the file cannot be written (the system's reason then in
+    // LastSaveSystemReason).
     bool SaveSettingsToIni(const QString& FileName, const QString& Section);
+    const QString& LastSaveSystemReason() const { return FLastSaveSystemReason; }
     // False without file name or section, or when the file does not exist.
     bool LoadSettingsFromIni(const QString& FileName, const QString& Section);
 
@@ -312,6 +314,7 @@ private:
     bool FSaveLoadSettingsEnabled = true;
     TSaveLoadSettingsModeType FSaveLoadSettingMode = sls_INI;
     QString FSaveLoadSettingsFileName;
+    QString FLastSaveSystemReason;
     QString FSaveLoadSettingsSectionName;
     bool FAxisCaptionAddAllMenuItem = true;
     bool FSeriesCaptionAddAllMenuItem = true;

@@ -353,7 +353,7 @@ void TTM450RecordingViewerForm::WriteSettings()
     ini.WriteBool(Section, QStringLiteral("MoreInfoShowAuto"), FInfoShowAuto->isChecked());
     ini.WriteInteger(Section, QStringLiteral("PlayBackSpeed"), FRecordingPlayBackSpeed);
     ini.WriteBool(Section, QStringLiteral("PlayBackRepeatOn"), RepeatOn());
-    SettingsIniFileSaveResult(ini.UpdateFile(), ini.LastError());
+    SettingsIniFileSaveResult(ini.UpdateFile(), ini);
 }
 
 bool TTM450RecordingViewerForm::RepeatOn() const
