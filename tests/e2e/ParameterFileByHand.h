@@ -1,4 +1,4 @@
-// A parameter file of the XML kind edited by hand, as a user edits one: the values of some parameters given.
+// A parameter file edited by hand, as a user edits one: the values of some parameters given.
 #pragma once
 
 #include "parameters/parametercontener.h"
@@ -67,4 +67,25 @@ inline QString ParameterXmlWithValues(QString Text, const std::map<Integer, QStr
     Text.replace(QRegularExpression(QStringLiteral("<Record_Number>\\d+</Record_Number>")),
                  QStringLiteral("<Record_Number>%1</Record_Number>").arg(count));
     return Text;
+}
+
+// The numbers of the device's list that the device keeps read-only (what it only tells), each given a value the list
+// does not hold: one above it, else one below, within its limits, and a number a single holds exactly. By number, as a
+// file's text (a '.' for the decimals).
+inline std::map<Integer, QString> ReadOnlyValuesOtherThanHeld(const TParameterItems* Items)
+{
+    std::map<Integer, QString> values;
+    for (int i = 0; Items && i < Items->Count(); ++i) {
+        const TParameterItem* item = Items->GetItem(i);
+        if (!item->Used() || !item->ReadOnlyParameter() || item->ParamGroup() == pt_Hidden
+            || (item->ValueType() != t_pvalue_single && item->ValueType() != t_pvalue_integer))
+            continue;
+        const double held = item->Value();
+        for (const double step : {1.0, -1.0})
+            if (!values.count(item->ParameterNumberID()) && (!item->MinValueCheck() || held + step >= item->MinValue())
+                && (!item->MaxValueCheck() || held + step <= item->MaxValue())
+                && double(Single(held + step)) == held + step)
+                values[item->ParameterNumberID()] = QString::number(held + step, 'g', 9);
+    }
+    return values;
 }

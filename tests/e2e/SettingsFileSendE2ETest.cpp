@@ -689,23 +689,10 @@ TEST_P(SettingsFileSendE2ETest, ReadOnlyParametersOfAFileNeverReachTheDevice)
     InWindowForEachKind([&](const TFileKind& kind) {
         const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
         // The read-only numbers, each given a value the list does not hold and its limits allow.
+        std::map<Integer, QString> values = ReadOnlyValuesOtherThanHeld(items);
         std::map<Integer, Single> held;
-        std::map<Integer, QString> values;
-        for (int i = 0; i < items->Count(); ++i) {
-            const TParameterItem* item = items->GetItem(i);
-            if (!item->Used() || !item->ReadOnlyParameter() || item->ParamGroup() == pt_Hidden
-                || (item->ValueType() != t_pvalue_single && item->ValueType() != t_pvalue_integer))
-                continue;
-            const double value = item->Value();
-            for (const double step : {1.0, -1.0})
-                if (!values.count(item->ParameterNumberID())
-                    && (!item->MinValueCheck() || value + step >= item->MinValue())
-                    && (!item->MaxValueCheck() || value + step <= item->MaxValue())
-                    && double(Single(value + step)) == value + step) {
-                    values[item->ParameterNumberID()] = QString::number(value + step, 'g', 9);
-                    held[item->ParameterNumberID()] = item->Value();
-                }
-        }
+        for (const auto& [number, value] : values)
+            held[number] = items->GetItemByPID(number)->Value();
         std::cout << "[          ] " << GetParam().Family << ", " << kind.Name << ": " << held.size()
                   << " read-only parameters in the file\n";
         ASSERT_FALSE(held.empty()) << "the family's list holds no read-only number";
