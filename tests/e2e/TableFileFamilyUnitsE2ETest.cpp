@@ -4,7 +4,7 @@
 // metres and cubic metres (metres), and the file is loaded with the table's "Load" and sent with its "Send". The
 // device must hold the file's table in its new units, as this test's own unit table converts it, both sides: a
 // number taken over unconverted would be another table (50 cm sent as 50 m, 900 L as 900 m3). Beside it the failing
-// path: the same file naming a mass for its outputs, which converts into no volume or length, is refused with the
+// path: the same table naming a mass for its outputs, which converts into no volume or length, is refused with the
 // reason, and the table shown and the device's table stay as they were.
 #include "MakerDeviceFactory.h"
 #include "TableFileE2ESupport.h"
