@@ -1206,6 +1206,10 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             }
         KeepUnsentEditsMarked();
         RefreshParameterItemChanged();
+        // A value the device took as the nearest it can hold is the device's, not the one typed: the list has it
+        // from the device's answer, and the fields that show the parameter show it too.
+        if (!driver->ParametersTakenNearestInWrite().empty())
+            UpdateBasicModeFields();
         PostBatchEnded(pbe_TransferredSaved);
     };
     // The message of what was not written names the identity parts the outcome line names.

@@ -1628,12 +1628,17 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     Integer loaded = 0;
     QString fileName;
+    // What the device holds read-only and the file brought is left out, and named.
+    QStringList readOnly;
     {
         TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
             CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         loaded = editor->LoadFromFile(false, QString());
         fileName = editor->LastLoadedFileName();
+        for (Integer number : editor->LeftOutReadOnly())
+            if (const TParameterItem* item = items->GetItemByPID(Word(number)))
+                readOnly << item->GetDisplayName();
     }
     if (!alive)
         return;
@@ -1694,9 +1699,10 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
-    ShowFileLoadOutcome(fileName, true, [leftOut, replaced = edits.ReplacedEdits()] {
-        return TSettingsFileLoadEdits::Notes(leftOut, replaced);
-    });
+    ShowFileLoadOutcome(
+        fileName, true,
+        [leftOut, replaced = edits.ReplacedEdits()] { return TSettingsFileLoadEdits::Notes(leftOut, replaced); },
+        readOnly);
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

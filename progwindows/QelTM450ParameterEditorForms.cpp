@@ -241,6 +241,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
     const TParameterItems* device = Device->Parameters();
     const Integer count = loaded->Count();
     FRefusedFileValues.clear();
+    FLeftOutReadOnly.clear();
     if (loader->OnStartCheckParametersMatching)
         loader->OnStartCheckParametersMatching(loader, count);
     Integer pairCount = 0;
@@ -287,6 +288,8 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             } else if (!d->IsEditableMe(UserSecurityLevel())) {
                 // Read only for this user or for every user: the value stays out, the rest of the file goes in.
                 p->SetStatusIndex(pstReadOnly);
+                if (d->ReadOnlyParameter())
+                    FLeftOutReadOnly.push_back(p->ParameterNumberID());
             } else if (LoadedValueNotANumber(p, d) || FractionForWholeNumber(p, d)) {
                 p->SetStatusIndex(pstValueError);
                 RefuseFileValue(p, d, pstValueError);

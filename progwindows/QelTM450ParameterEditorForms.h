@@ -37,6 +37,8 @@ public:
     // The checks of a loaded list against the device's, after the load and before "Apply".
     void CustomParameterMatchingAfterLoad(TParameterHolder* Device, TParameterHolder* Loaded, bool& ParametersOK);
     void CustomParameterMatchingBeforeApply(TParameterHolder* Device, TParameterHolder* Loaded, bool& ParametersOK);
+    // The parameters of the last file loaded that the device holds read-only: left out of the load, to be named.
+    const std::vector<Integer>& LeftOutReadOnly() const { return FLeftOutReadOnly; }
 
 protected:
     void LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& LoadingContinue) override;
@@ -69,6 +71,7 @@ private:
     std::function<void(TObject*, bool)> FBaseEndCheck;
     // The lines of the values the last check of a file refused.
     QStringList FRefusedFileValues;
+    std::vector<Integer> FLeftOutReadOnly;
     // The units of the file's lengths and current-output assignments (its unit settings, else the device's).
     QString FLengthUnit;
     QString FAssignmentUnit;

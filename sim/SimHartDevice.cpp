@@ -319,6 +319,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     }
     ++FRequestsTaken;
     FCommandLog.push_back(command.Number);
+    FRequestLog.emplace_back(command.Number, command.Data);
 
     if (FFaults.Times == 0)
         ClearFaults();
@@ -349,6 +350,10 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     if (refused)
         ++FRefusal.Answered;
 
+    // A device that cannot hold the value asked takes its own nearest one: the request it does is the one asking
+    // for that.
+    const QByteArray data =
+        warning && FRefusal.Code == rcSetToNearest ? NearestRequest(command.Number, command.Data) : command.Data;
     TSimHartResult result;
     BeforeCommand();
     if (refused && !warning)
@@ -359,8 +364,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         result.ResponseCode = Hart7() ? rcTooFewBytes : rcNotImplemented;
     else if (Writes(command.Number) && FWriteProtected)
         result.ResponseCode = rcWriteProtected;
-    else if (!(OnCommand && OnCommand(command.Number, command.Data, result))
-             && !Command(command.Number, command.Data, result))
+    else if (!(OnCommand && OnCommand(command.Number, data, result)) && !Command(command.Number, data, result))
         result = {rcNotImplemented, {}, false};
     if (warning && result.ResponseCode == 0)
         result.ResponseCode = FRefusal.Code;

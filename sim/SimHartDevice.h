@@ -243,7 +243,9 @@ public:
     // The device refuses a request: the Request-th it takes from now (1 the next), and every repeat of that request
     // (the same command with the same data), is answered with Code. An error code leaves the request undone and
     // answers no data; a warning code (8, 14) lets the device do what it asks and answers with the code and the
-    // data it would give. 0 for Request: none.
+    // data it would give. Under 8 (set to nearest) the device cannot hold the value asked and takes the nearest it
+    // can, its own (NearestRequest), which its answer carries; under 14 it takes the value asked. 0 for Request:
+    // none.
     void RefuseRequest(int Request, Byte Code);
     // The command the refusal hit (0 before it has), and how many times it was answered so.
     Word RefusedCommand() const { return FRefusal.Command; }
@@ -256,7 +258,13 @@ public:
 
     // Every command addressed to this device, in order (the expanded number for command 31).
     const std::vector<Word>& CommandLog() const { return FCommandLog; }
-    void ClearCommandLog() { FCommandLog.clear(); }
+    // The same requests with their data, as they came over the line.
+    const std::vector<std::pair<Word, QByteArray>>& RequestLog() const { return FRequestLog; }
+    void ClearCommandLog()
+    {
+        FCommandLog.clear();
+        FRequestLog.clear();
+    }
 
     // Asked before the device's own commands: true when it handled the command and filled Result.
     std::function<bool(Word Command, const QByteArray& Data, TSimHartResult& Result)> OnCommand;
@@ -273,6 +281,14 @@ protected:
     virtual bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result);
     // A write went through: the configuration-changed bit and the counter.
     void Changed();
+    // A request that the device, scripted to answer it with "set to nearest", does in place of Data: the same
+    // request asking for the value the device takes instead of the one asked. Data where the request carries no
+    // value the device would take otherwise.
+    virtual QByteArray NearestRequest(Word Number, const QByteArray& Data) const
+    {
+        (void)Number;
+        return Data;
+    }
     // The answer to the request just handled has been put together (with the address it goes out from): a
     // change that a device makes only after answering takes effect here.
     virtual void AnswerBuilt() {}
@@ -326,6 +342,7 @@ private:
     };
     TRefusal FRefusal;
     std::vector<Word> FCommandLog;
+    std::vector<std::pair<Word, QByteArray>> FRequestLog;
     std::vector<std::pair<Word, QByteArray>> FLostRequests;
     TProcess FProcess;
     SimHart::TFramer FFramer;

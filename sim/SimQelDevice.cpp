@@ -511,6 +511,27 @@ Byte TSimQelDevice::WriteParameter(Byte Number, double Value)
     return 0;
 }
 
+QByteArray TSimQelDevice::NearestRequest(Word Number, const QByteArray& Data) const
+{
+    if (Number != 132 || Data.size() < 5)
+        return Data;
+    const Byte number = ByteAt(Data, 0);
+    const TSimQelParameter* parameter = Parameter(number);
+    const Single asked = GetSingle(Data, 1);
+    if (!parameter || std::isnan(asked) || CheckParameter(number, double(asked)) != 0)
+        return Data;
+    for (const double step : {-1.0, 1.0, -0.5, 0.5}) {
+        const double near = HeldValue(number, double(asked) + step);
+        const Single taken = Single(parameter->Attribute == AttributeInteger ? std::trunc(near) : near);
+        if (taken != asked && double(taken) != parameter->Value && CheckParameter(number, double(taken)) == 0) {
+            QByteArray request = Data.left(1);
+            PutSingle(request, taken);
+            return request + Data.mid(5);
+        }
+    }
+    return Data;
+}
+
 QByteArray TSimQelDevice::PairData(int Number) const
 {
     QByteArray out;

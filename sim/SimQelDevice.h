@@ -291,6 +291,10 @@ protected:
         (void)Number;
         return Value;
     }
+    // A parameter write (command 132) scripted to be answered "set to nearest": the device takes a value one whole
+    // unit beside the one asked (below it first), as the parameter can hold it, within the parameter's limits and
+    // other than the value it holds already, so that the value it takes is neither the one asked nor the one before.
+    QByteArray NearestRequest(Word Number, const QByteArray& Data) const override;
 
 private:
     struct TSnapshot

@@ -79,6 +79,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -105,6 +106,16 @@ const char* CutKindName(TCutKind Kind)
     return "?";
 }
 
+// A place where the program tells the value of a device parameter once a batch has ended: where, what it shows,
+// and whether that is what the device holds.
+struct TTold
+{
+    QString Where;
+    QString Shown;
+    bool Holds = false;
+    bool Visible = true; // a window shows it (not only the device's list the program keeps)
+};
+
 // What one run of a batch left with the user.
 struct TRun
 {
@@ -122,6 +133,9 @@ struct TRun
     bool NothingStarted = false; // the act ended with its failure told before it had anything to write
     std::set<QString> Edited; // what the user edited, where the batch's steps know it by the user's names
     std::set<QString> UnsentElsewhere; // of Unsent, what another window than the programming window shows
+    std::vector<std::pair<Word, QByteArray>> Requests; // the requests the device took in the run, with their data
+    // Where asked for (CollectTold): what the program tells of each device parameter, by the user's names.
+    std::map<QString, std::vector<TTold>> Told;
 };
 
 struct TSweepCase
@@ -389,6 +403,7 @@ public:
             });
             WaitUntilSettled([&] { return Quiet(); });
             run.Device = DeviceState();
+            Host->WithModelLocked([&] { run.Requests = Sim->RequestLog(); });
             if (Cut < 0 && !Script) {
                 Host->WithModelLocked([&] {
                     Sim->OnCommand = nullptr;
@@ -400,11 +415,70 @@ public:
             }
             if (Batch.InNodeWindow || PrgWindow)
                 Batch.Read(*this, run);
+            if (CollectTold)
+                run.Told = ToldValues(Batch, run);
         };
         InWindowOf(Batch, steps);
         run.Messages = Dialogs->Shown;
         StopWorld();
         return run;
+    }
+
+    // Whether a run takes what the program tells of the device's parameters (TRun::Told).
+    bool CollectTold = false;
+
+    // What the program tells of the device's parameters once the batch has ended, by the user's names: the number
+    // fields bound to each in every window shown (in the field's unit, within the digits it shows), a value the
+    // outcome names ("P04 = 1.5"), and the value the device's list keeps (which its list page and every window
+    // opened later show).
+    std::map<QString, std::vector<TTold>> ToldValues(const TBatch& Batch, const TRun& Run)
+    {
+        std::map<QString, std::vector<TTold>> told;
+        const auto stateName = [](int Number) { return QStringLiteral("P%1").arg(Number, 3, 10, QLatin1Char('0')); };
+        const auto held = [&](int Number) -> const TSimStateValue* {
+            const auto found = Run.Device.find(stateName(Number));
+            return found == Run.Device.end() ? nullptr : &found->second;
+        };
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(top, true)) {
+                const TSimStateValue* value = field.Parameter >= 0 ? held(field.Parameter) : nullptr;
+                if (!value || field.Kind != FieldSweep::fkNumber)
+                    continue;
+                QString shown;
+                const bool holds = FieldSweep::ShowsHeld(field, *value, shown);
+                told[Batch.UserName(stateName(field.Parameter))].push_back(
+                    {QStringLiteral("the field \"%1\" of %2").arg(field.Caption, top->windowTitle()), shown, holds});
+            }
+        }
+        static const QRegularExpression named(QStringLiteral("\\bP(\\d{2,3}) = (-?\\d+(?:[.,]\\d+)?)"));
+        for (const QRegularExpressionMatch& match : named.globalMatch(Run.Outcome)) {
+            const TSimStateValue* value = held(match.captured(1).toInt());
+            if (!value)
+                continue;
+            const QString text = match.captured(2);
+            const qsizetype point = text.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+            const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+            const double number = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            const double device = value->Text.toDouble();
+            const bool holds = std::abs(number - device) <= 0.5 * std::pow(10.0, -decimals) + 1e-6 * std::abs(device);
+            told[Batch.UserName(stateName(match.captured(1).toInt()))].push_back(
+                {QStringLiteral("the outcome \"%1\"").arg(Run.Outcome), text, holds});
+        }
+        auto* device = Net ? dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)) : nullptr;
+        TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+        for (int i = 0; holder && i < holder->Parameters()->Count(); ++i) {
+            const TParameterItem* item = holder->Parameters()->GetItem(i);
+            const TSimStateValue* value = item->Used() ? held(item->ParameterNumberID()) : nullptr;
+            if (!value)
+                continue;
+            const double device = value->Text.toDouble();
+            const bool holds = std::abs(double(item->Value()) - device) <= 1e-5 * std::max(1.0, std::abs(device));
+            told[Batch.UserName(stateName(item->ParameterNumberID()))].push_back(
+                {QStringLiteral("the device's list"), QString::number(double(item->Value())), holds, false});
+        }
+        return told;
     }
 
     // Inside run in the window the batch is offered in, opened as the user opens it.
@@ -1685,10 +1759,14 @@ TEST_F(CutSweepE2ETest, AWriteWhoseRemoteModeIsCancelledNamesEveryParameterOfIt)
 // before in the family's batches with one of them, in turn), and once with a warning. The device is whole and answers; what it
 // refuses it does not do. The outcome names exactly what the device does not keep, the refused part with the
 // device's reason; the device holds, of every part, either what it held before or what the whole write gives it;
-// what it does not keep stays marked to be sent, and nothing it keeps does. A warning is an answer that took the
-// write: the write is told as done (a warning is given where a request writes one of the device's parameters, at the
-// first and at the last such request of the batch). The batches, their steps and the codes are printed (TAROX_ANSWER_BATCH, set by
-// hand, runs only the batches whose name holds it).
+// what it does not keep stays marked to be sent, and nothing it keeps does. A refusal other than of a parameter the
+// device does not have ends the batch: no write of the batch after the refused request reaches the device. A warning
+// is an answer that took the write: the write is told as done (a warning is given where a request writes one of the
+// device's parameters, at the first and at the last such request of the batch); under "set to nearest" the device
+// takes a value of its own, neither the one typed nor the one before, and every field, outcome and list of the program
+// that tells the parameter's value tells the device's. The batches, their steps and the codes are printed, and what
+// the sweep reached per family is printed and held to a floor (TAROX_ANSWER_BATCH, set by hand, runs only the
+// batches whose name holds it).
 
 // A response code a device answers a write with, and the program's text of it.
 struct TAnswerCode
@@ -1743,6 +1821,15 @@ public:
         }
         return parts;
     }
+    // "P004 = 2.5 [m]": what the device holds of a part, by the device's names.
+    static QString DeviceValuesOf(const TBatch& Batch, const QString& Part, const TSimState& Device)
+    {
+        QStringList values;
+        for (const auto& [name, value] : Device)
+            if (Batch.UserName(name) == Part)
+                values << name + QStringLiteral(" = ") + FieldSweep::Describe(value);
+        return values.join(QStringLiteral(", "));
+    }
     // The requests of the whole run that changed the device (the remote mode's entry and exit too).
     static std::vector<int> ChangingSteps(const TWholeRun& Whole)
     {
@@ -1753,15 +1840,67 @@ public:
         return steps;
     }
 
-    // The faults of a run whose request Step was answered with Code.
-    QStringList CheckAnswer(const TBatch& Batch, const TWholeRun& Whole, int Step, const TAnswerCode& Code,
+    // What the sweep reached in the family's batches: refusals after which the batch had writes left to make (so
+    // that its end is seen), and parameters whose value the device took under a warning with a window or the
+    // outcome telling it.
+    int EndsSeen = 0;
+    int WarningsTold = 0;
+
+    // The faults of a run whose request Step was answered with Code; WholeRun is the whole run of the batch.
+    QStringList CheckAnswer(const TBatch& Batch, const TRun& WholeRun, int Step, const TAnswerCode& Code,
                             const TRun& Run)
     {
+        const TWholeRun& Whole = WholeRun.Record;
         QStringList faults = Run.Faults;
         if (!Run.Ended)
             faults << QStringLiteral("the batch did not end, or the window stayed unusable");
         const TSimState& before = Whole.States.front();
         const TSimState& whole = Whole.States.back();
+        // Under "set to nearest" the device holds a value of its own of what the request wrote: neither the one
+        // typed nor the one before. The program tells that one wherever it tells the value, and it is written.
+        const bool nearest = Code.Code == TSimHartDevice::rcSetToNearest;
+        const std::set<QString> warned = Code.Warning ? PartsOfStep(Batch, Whole, Step) : std::set<QString>{};
+        bool toldSomewhere = false;
+        for (const QString& part : warned) {
+            for (const auto& [name, typed] : whole)
+                if (Batch.UserName(name) == part && nearest) {
+                    const auto found = Run.Device.find(name);
+                    if (found != Run.Device.end() && found->second == typed)
+                        faults << QStringLiteral("under \"set to nearest\" the device holds %1 = %2 as typed: it took "
+                                                 "no value of its own, so what is told cannot be told apart")
+                                      .arg(name, typed.Text);
+                }
+            const auto told = Run.Told.find(part);
+            for (const TTold& one : told == Run.Told.end() ? std::vector<TTold>{} : told->second) {
+                toldSomewhere = toldSomewhere || one.Visible;
+                if (!one.Holds)
+                    faults << QStringLiteral("%1 tells %2 as %3, which the device does not hold: %4")
+                                  .arg(one.Where, part, one.Shown, DeviceValuesOf(Batch, part, Run.Device));
+            }
+        }
+        if (toldSomewhere)
+            ++WarningsTold;
+        // Any refusal but a parameter the device does not have ends the batch: no write of it that comes after the
+        // refused request reaches the device (taking the device out of its remote mode is no write of the batch).
+        if (!Code.Warning && Code.Code != TSimHartDevice::rcInvalidSelection) {
+            std::set<std::pair<Word, QByteArray>> later;
+            for (int step = Step + 1; step < Whole.Steps() && size_t(step) < WholeRun.Requests.size(); ++step)
+                if (!PartsOfStep(Batch, Whole, step).empty())
+                    later.insert(WholeRun.Requests[size_t(step)]);
+            if (!later.empty())
+                ++EndsSeen;
+            if (Run.Requests.size() <= size_t(Step) || WholeRun.Requests.size() <= size_t(Step)
+                || Run.Requests[size_t(Step)] != WholeRun.Requests[size_t(Step)])
+                faults << QStringLiteral("the refused request %1 (command %2) never came").arg(Step + 1).arg(Whole.Commands[size_t(Step)]);
+            for (size_t i = size_t(Step) + 1; i < Run.Requests.size(); ++i)
+                if (later.count(Run.Requests[i])) {
+                    faults << QStringLiteral("the batch went on after the refusal: its request %1 (command %2) reached "
+                                             "the device")
+                                  .arg(i + 1)
+                                  .arg(Run.Requests[i].first);
+                    break;
+                }
+        }
         // Every part of the device holds what it held before or what the whole write gives it; what the write
         // meant to change and the device does not hold as the whole write left it is not written.
         std::set<QString> names;
@@ -1775,6 +1914,8 @@ public:
         };
         for (const QString& name : names) {
             const TSimStateValue held = at(Run.Device, name), was = at(before, name), meant = at(whole, name);
+            if (nearest && warned.count(Batch.UserName(name)))
+                continue;
             if (!(held == was) && !(held == meant))
                 faults << QStringLiteral("device: %1 holds %2, neither %3 from before nor %4 of the write")
                               .arg(name, held.Text, was.Text, meant.Text);
@@ -1855,10 +1996,12 @@ public:
             lastStep = step;
             const int request = step + 1;
             const Byte answer = code.Code;
+            CollectTold = code.Warning;
             const TRun run = RunOnce(Batch, -1, ckWhole, [request, answer](TSimHartDevice& Device) {
                 Device.RefuseRequest(request, answer);
             });
-            const QStringList found = CheckAnswer(Batch, record, step, code, run);
+            CollectTold = false;
+            const QStringList found = CheckAnswer(Batch, whole, step, code, run);
             std::cout << "    code " << int(code.Code) << " (" << code.Text << "): told \""
                       << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
             for (const QString& fault : found)
@@ -1875,6 +2018,15 @@ TEST_P(AnswerSweepFamilyE2ETest, EveryWriteBatchRefusedAtEachStepNamesWhatTheDev
 {
     for (const TBatch& batch : ChosenBatches("TAROX_ANSWER_BATCH"))
         AnswerSweep(batch);
+    // What the sweep reached: the end of a batch after a refusal, with writes of it left to come, in every family;
+    // a value taken under a warning and told, in every family whose writes are the maker's parameter writes.
+    std::cout << "reached (" << Case.Family << "): " << EndsSeen << " refusals with writes left to come, "
+              << WarningsTold << " warned writes whose value is told" << std::endl;
+    if (qEnvironmentVariableIsEmpty("TAROX_ANSWER_BATCH")) {
+        EXPECT_GE(EndsSeen, 1);
+        if (Case.Family != std::string_view("tm450"))
+            EXPECT_GE(WarningsTold, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, AnswerSweepFamilyE2ETest,

@@ -35,6 +35,7 @@
 // a label in the unit the device model holds it in under the unsent unit settings.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
+#include "ParameterFileByHand.h"
 
 #include "drivers/DevWindowFactory.h"
 #include "parameters/parametercontener.h"
@@ -2707,6 +2708,31 @@ protected:
         Saved[Step.Index] = ProgramValues();
     }
 
+    // Gives every number of the device's list that the device keeps read-only a value in the file other than the
+    // window's (one above it, else one below, within its limits), adding the items the file lacks; the values given.
+    std::map<int, double> WithReadOnlyValuesOtherThanHeld(const QString& File)
+    {
+        std::map<int, double> given;
+        TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr;
+        if (!holder)
+            return given;
+        const TParameterItems* items = holder->Parameters();
+        const std::map<Integer, QString> values = ReadOnlyValuesOtherThanHeld(items);
+        for (const auto& [number, value] : values)
+            given[number] = value.toDouble();
+        QFile in(File);
+        if (values.empty() || !in.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = ParameterXmlWithValues(QString::fromUtf8(in.readAll()), values, items, false);
+        in.close();
+        QFile out(File);
+        if (text.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        out.write(text.toUtf8());
+        Reached[ReadOnlyInAFile] += int(given.size());
+        return given;
+    }
+
     void DoLoad(const TStep& Step)
     {
         QAbstractButton* load = LoadButton();
@@ -2718,6 +2744,10 @@ protected:
             return;
         }
         const std::map<int, double> before = ProgramValues();
+        // The file as a hand, or another program, may have left it: every number the device keeps read-only (what
+        // it only tells) given a value other than the window's. None of them is the device's to take: the load
+        // leaves them out, and no write carries them.
+        const std::map<int, double> readOnly = WithReadOnlyValuesOtherThanHeld(FileOf(Step.Index));
         // The fields of no parameter the file may bring too (a range, a damping): what each shows.
         std::map<QString, TEdit> shownBefore;
         for (const TField& field : AllFieldsIn(Window))
@@ -2744,12 +2774,26 @@ protected:
         if (!dropped.empty() && !Dialogs.LoadAsked)
             Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" did not ask before it loaded over the "
                                                        "unsent edits: ") + Model.Describe());
+        // The window's own file loads: the read-only values in it are left out, never a reason to refuse the rest.
+        if (Open() && Profile() && !Profile()->GetLastDevSettingsLoadFromFileIsOk())
+            Fail(QStringLiteral("load"), QStringLiteral("the window's own file, with values of what the device holds "
+                                                       "read-only in it, did not load: ")
+                                             + Dialogs.Log.join(QLatin1Char(' ')).right(400));
         if (Dialogs.LoadAsked)
             Model.Dropped(dropped, false);
         std::map<int, double> loaded;
         for (const auto& [number, value] : ProgramValues()) {
             if (before.count(number) && before.at(number) == value)
                 continue;
+            if (readOnly.count(number)) {
+                Fail(QStringLiteral("load"), QStringLiteral("the load took P%1 = %2 from the file, which the device "
+                                                           "holds read-only (%3)")
+                                                 .arg(number)
+                                                 .arg(value)
+                                                 .arg(before.count(number) ? QString::number(before.at(number))
+                                                                           : QStringLiteral("none")));
+                continue;
+            }
             const auto inFile = saved->second.find(number);
             if (inFile == saved->second.end() || std::abs(inFile->second - value) > 1e-6 * std::max(1.0, std::abs(value)))
                 Fail(QStringLiteral("load"), QStringLiteral("the load put P%1 = %2, which the file does not hold (%3)")
@@ -3815,6 +3859,8 @@ protected:
     // sequence of a family's run.
     std::set<QString> Offered;
     std::map<QString, int> Reached;
+    // The count in Reached of the read-only values a loaded file brought, which no load may take.
+    inline static const QString ReadOnlyInAFile = QStringLiteral("read-only values in a loaded file");
     // The refusals met, by the kind of what was refused.
     std::map<QString, int> Refusals;
     // The kinds the running sequence has taken.
@@ -4035,6 +4081,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         refusals << QStringLiteral("%1 %2").arg(kind).arg(count);
     std::cout << "[sequence] " << GetParam().Name << " refusals: " << refusals.join(QStringLiteral(", ")).toStdString()
               << std::endl;
+    // Every family's list holds numbers the device keeps read-only, and a load gave each of them a file's value.
+    if (Reached.count(QStringLiteral("load")))
+        EXPECT_TRUE(Reached.count(ReadOnlyInAFile)) << GetParam().Name << ": no file loaded held a read-only value";
     // The window's own actions; a field's write comes with the fields drawn, and is counted above.
     for (const QString& kind : DrawnKinds()) {
         if (const auto reason = notOffered.find(kind); reason != notOffered.end()) {

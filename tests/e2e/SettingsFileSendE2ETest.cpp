@@ -7,6 +7,7 @@
 #include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
+#include "ParameterFileByHand.h"
 
 #include "controls/MyBaseControlForDTM.h"
 #include "hart/HARTGeneric.h"
@@ -258,32 +259,9 @@ protected:
                              .arg(QString(value).replace(QLatin1Char('.'), decimal))
                              .toLatin1();
         } else {
-            // The file's items of those parameters alone, with those values in the decimals its numbers
-            // have (those of a float it holds).
-            QString text = QString::fromUtf8(Saved);
-            QChar decimal = QLatin1Char('.');
-            const QRegularExpression number(QStringLiteral(R"re(\bValue="-?\d+([.,])\d)re"));
-            if (const QRegularExpressionMatch found = number.match(text); found.hasMatch())
-                decimal = found.captured(1).front();
-            const QRegularExpression item(QStringLiteral(R"re(\s*<Item\s[^>]*\bID="(\d+)"[^>]*/>)re"));
-            QString kept;
-            qsizetype from = -1, to = -1;
-            for (const QRegularExpressionMatch& match : item.globalMatch(text)) {
-                if (from < 0)
-                    from = match.capturedStart();
-                to = match.capturedEnd();
-                const auto value = Values.find(match.captured(1).toInt());
-                if (value == Values.end())
-                    continue;
-                QString element = match.captured(0);
-                element.replace(QRegularExpression(QStringLiteral(R"re(\bValue="[^"]*")re")),
-                                QStringLiteral("Value=\"%1\"").arg(QString(value->second).replace('.', decimal)));
-                kept += element;
-            }
-            ASSERT_GE(from, 0) << "no item in the saved file";
-            text.replace(from, to - from, kept);
-            text.replace(QRegularExpression(QStringLiteral("<Record_Number>\\d+</Record_Number>")),
-                         QStringLiteral("<Record_Number>%1</Record_Number>").arg(Values.size()));
+            // The file's items of those parameters alone, a parameter it leaves out given an item of its own.
+            const QString text = ParameterXmlWithValues(QString::fromUtf8(Saved), Values, items, true);
+            ASSERT_FALSE(text.isEmpty()) << "no item in the saved file";
             bytes = text.toUtf8();
         }
         QFile out(Path);
@@ -337,12 +315,14 @@ protected:
                                << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
     }
     bool IsTM450() const { return QLatin1String(GetParam().Family) == QLatin1String("tm450"); }
-    // The device holds Value in the family's parameter (a Qel family's; the TM450's stays as it is).
+    // The device holds Value in the family's parameter.
     void DeviceHoldsAgain(double Value)
     {
         WithSims([&] {
             if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
                 qel->SetParameterValue(GetParam().Param, Value);
+            else if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                tm450->SetSetting(GetParam().Param, Single(Value));
         });
     }
     TSimState SimState()
@@ -696,6 +676,60 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
         EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
     });
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
+}
+
+// A file made by hand holds, beside the family's number, every number the device keeps read-only (what it only
+// tells: its serial number, its probe type and pulse information, its software codes) with a value other than the
+// device's, in each kind of parameter file: the TM450's own file never holds them, the maker's holds them only with
+// "Save all parameters". None of them reaches the window's list nor the device: the load leaves each out and names
+// it, the list keeps the device's values, and "Send" writes the family's parameter alone.
+TEST_P(SettingsFileSendE2ETest, ReadOnlyParametersOfAFileNeverReachTheDevice)
+{
+    const TSimState before = SimState();
+    InWindowForEachKind([&](const TFileKind& kind) {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        // The read-only numbers, each given a value the list does not hold and its limits allow.
+        std::map<Integer, QString> values = ReadOnlyValuesOtherThanHeld(items);
+        std::map<Integer, Single> held;
+        for (const auto& [number, value] : values)
+            held[number] = items->GetItemByPID(number)->Value();
+        std::cout << "[          ] " << GetParam().Family << ", " << kind.Name << ": " << held.size()
+                  << " read-only parameters in the file\n";
+        ASSERT_FALSE(held.empty()) << "the family's list holds no read-only number";
+        values[GetParam().Param] = QString::fromLatin1(GetParam().Typed);
+
+        const QString file = File("read-only") + QLatin1String(kind.Extension);
+        QByteArray saved;
+        if (kind.Filter != 2) {
+            Dialogs.AnswerFile(file, kind.Filter);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            saved = in.readAll();
+        }
+        ASSERT_NO_FATAL_FAILURE(WriteByHand(kind, saved, file, values));
+        const std::map<int, QString> written = FileParameters(file);
+        if (kind.Filter == 1)
+            for (const auto& [number, value] : held)
+                ASSERT_TRUE(written.count(number)) << "P" << number << " is not in the file";
+
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk()) << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        const QString outcome = Window->OutcomeLine()->text();
+        for (const auto& [number, value] : held) {
+            const TParameterItem* item = items->GetItemByPID(number);
+            EXPECT_EQ(item->Value(), value) << "the load took read-only P" << number << " from the file";
+            EXPECT_TRUE(outcome.contains(QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')))
+                        || outcome.contains(item->GetDisplayName()))
+                << "P" << number << " left out without a word: " << outcome.toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+    });
+    EXPECT_EQ(ChangedNames(before, SimState()), QStringList{StateName()});
 }
 
 // The window's own file of each kind, damaged: an entry taken out while the file still announces them all, a count

@@ -16,6 +16,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/parameters_frameU.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "platform_ui/QtPrinters.h"
@@ -358,7 +359,9 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
 // keeping what it took there; the abort question comes once, the device holds what it held before, the window
 // tells that the Send was cancelled and what was not written. Clicked while the answer to the last request (the
 // exit that keeps what was written) is on its way, Cancel cancels nothing: the device has kept the value, and the
-// Send is told as done, with no question and no box. Either way the window is the user's again, its progress gone.
+// Send is told as done, with no question and no box. Either way the window is the user's again, its progress gone, and
+// what it tells of the parameters agrees with the device: after a cancel the list's rows say "Not written!", the
+// window holds changes and its "Send" writes them; after the last answer the rows say "OK!" and nothing is left.
 class SlowSendE2ETest : public SlowReadE2ETest
 {
 protected:
@@ -419,6 +422,22 @@ void SlowSendE2ETest::CancelAtEachStep(const std::vector<Byte>& Candidates, size
         EXPECT_TRUE(idle());
         const int requests = int(CommandsOf(Sim).size());
         EXPECT_GT(requests, 2);
+        // The status the parameter list's rows give the parameters sent, by name.
+        const auto rowStatuses = [&] {
+            QStringList statuses;
+            TParameters_Frame* list = window->Parameters_Frm();
+            for (Byte number : parameters)
+                for (int i = 0; i < list->RowCount(); ++i)
+                    if (list->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt() == number)
+                        statuses << QStringLiteral("P%1 %2").arg(number, 2, 10, QLatin1Char('0')).arg(list->Row(i)->text(3));
+            return statuses;
+        };
+        const auto statusesOf = [&](const QString& Status) {
+            QStringList statuses;
+            for (const QString& name : names)
+                statuses << name + QLatin1Char(' ') + Status;
+            return statuses;
+        };
         // Cancel clicked while the answer to the Send's request of this step is held back.
         const auto cancelAt = [&](int step) {
             const qsizetype asked = Dialogs.MessageTexts().filter(AbortQuestion).size();
@@ -460,6 +479,9 @@ void SlowSendE2ETest::CancelAtEachStep(const std::vector<Byte>& Candidates, size
                               .arg(names.size() == 1 ? QStringLiteral("parameter") : QStringLiteral("parameters"),
                                    names.join(QStringLiteral(", "))));
                 EXPECT_TRUE(window->UnsentParameterEdits().empty());
+                EXPECT_EQ(rowStatuses(), statusesOf(QStringLiteral("OK!")));
+                EXPECT_FALSE(window->IsSettingsChanged());
+                EXPECT_FALSE(send->isEnabled()) << "nothing is left to send";
                 return;
             }
             EXPECT_LE(after.size(), 1u) << "the Send went on after Cancel";
@@ -478,6 +500,26 @@ void SlowSendE2ETest::CancelAtEachStep(const std::vector<Byte>& Candidates, size
             EXPECT_EQ(window->OutcomeLine()->text(),
                       "The settings were not written into the device. Cancelled. Not written: " + named.join(", ") + ".");
             EXPECT_EQ(window->UnsentParameterEdits().size(), parameters.size());
+            // Not written wherever the window tells it: the list's rows, the window's changes and its "Send"; and the
+            // user's way on, "Send" clicked again with nothing typed, writes every parameter of the cancelled Send.
+            EXPECT_EQ(rowStatuses(), statusesOf(QStringLiteral("Not written!")));
+            EXPECT_TRUE(window->IsSettingsChanged());
+            ASSERT_TRUE(send->isEnabled()) << "the cancelled edits have no Send";
+            const TSimState cancelled = SimState();
+            Dialogs.AnswerMessage(mrYes);
+            QTest::mouseClick(send, Qt::LeftButton);
+            ASSERT_TRUE(idle());
+            const TSimState resent = SimState();
+            QStringList taken;
+            for (const auto& [name, held] : resent)
+                if (!cancelled.count(name) || !(cancelled.at(name) == held))
+                    taken << name;
+            EXPECT_EQ(taken, stateNames) << "the Send after the cancel wrote other than the parameters cancelled";
+            for (size_t i = 0; i < parameters.size(); ++i)
+                EXPECT_NEAR(resent.count(stateNames[qsizetype(i)]) ? resent.at(stateNames[qsizetype(i)]).Text.toDouble() : -1,
+                            double(value + float(i) * 0.5F), 1e-4)
+                    << names[qsizetype(i)].toStdString();
+            EXPECT_TRUE(window->UnsentParameterEdits().empty());
         };
         for (int step = 1; step <= requests && !::testing::Test::HasFatalFailure(); ++step) {
             SCOPED_TRACE(step);
