@@ -1459,6 +1459,10 @@ bool TTM450ServiceSettingsModifyForm::CloseQuery()
 {
     if (FReadFirst || FFirstReadNotSuccessExitProgress)
         return TBaseCalWin::CloseQuery();
+    // A number still being typed is a changed setting as one taken with Enter, so that the question below knows of
+    // it; one its field refuses keeps the window open, the field telling why.
+    if (!TypedValuesTaken())
+        return false;
     // The volume table edited and not sent is such a setting too: it goes back to the device's table.
     THART_QelTM450* driver = TM450Driver();
     const bool table = driver && driver->TableDiffersFromDevice();

@@ -229,6 +229,7 @@ protected:
     {
         auto sweep = std::make_unique<TActionSweep>(Dialogs, SweepDir.path());
         sweep->WaitQuiet = [this] { return WaitQuiet(); };
+        sweep->WalksSaves = true;
         return sweep;
     }
 
@@ -745,6 +746,8 @@ TEST_F(EchoPicturesE2ETest, OutcomeSweepEchoDiagram)
     ASSERT_NE(diagram, nullptr);
     diagram->resize(1100, 700);
     std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // The threshold settings saved to a file.
+    sweep->SavesAtLeast = 1;
     // The level moves between the actions, so that a read shows the device's new echoes.
     auto* sim = static_cast<TSimQelY320Device*>(Sim);
     sweep->BeforeTrigger = [&](const QString& Name) {

@@ -231,6 +231,7 @@ protected:
         sweep->WaitQuiet = [this] {
             return WaitFor([this] { return Idle() || Net->RecordingIsProgress(); });
         };
+        sweep->WalksSaves = true;
         return sweep;
     }
 
@@ -1880,6 +1881,8 @@ TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordingWindow)
 {
     std::unique_ptr<TActionSweep> sweep = NewSweep();
     sweep->LeftAlone = {QStringLiteral("CancelGomb")};
+    // "Browse..." chooses the file "Start Recording" writes (its refusals: RefusedSaveSweepE2ETest).
+    sweep->ChoosesAFile = {QStringLiteral("BrowseGomb")};
     QStringList faults;
     QPointer<TRecordingSettingsForm> shown;
     Dialogs.AnswerModal([&](TCustomForm* Shown) {

@@ -14,14 +14,18 @@
 // a network connected to a port is on a port that is there, and a status line that says a port is back names one
 // that is there; no device holds anything another way than it did at the start, and no write command reached a
 // line (no step writes); a request that works with a device (anything but an identification) reaches a device that
-// is on the line, and after a plant's port came back, only one the program identified again on it first; work the user
-// started (polling, a recording) goes on once the port of its network and the devices it found there are back. The
-// networks' watches for their lost ports tick once between two steps. The states the ports' lives were seen in are
-// printed, and the lost and open ones must have been reached.
+// is on the line, and after a plant's port came back, only one the network that sends it identified again on it first
+// (command 0 at the device's own address, 11 or 21 broadcast with its tag; requests sent while a step pulls a plant
+// are checked too); work the user started (polling, a recording) goes on once the port of its network and the devices
+// it found there are back, as the program tells and as the line shows: work a lost port held reaches the devices
+// again. The networks' watches for their lost ports tick once between two steps. The states the ports' lives were seen
+// in are printed, and the lost and open ones must have been reached; so must every kind of step (and on the plain lines
+// the choices of Node Settings, the windows and the recording that every run reaches) and an identification; the kept
+// sequences must bring held polling and a held recording back.
 //
 // A failing sequence is shrunk to the shortest that fails the same way and printed with its seed and its steps;
 // the sequences that found a fault are kept below and replayed. Each run prints the actions it took and the
-// invariants it checked. More by hand: TAROX_PROGRAM_SEQUENCE_SEEDS (how many, 8 by default, 4 over the modems),
+// invariants it checked. More by hand: TAROX_PROGRAM_SEQUENCE_SEEDS (how many, 24 by default, 8 over the modems),
 // TAROX_PROGRAM_SEQUENCE_SEED (the first, 1), TAROX_PROGRAM_SEQUENCE_STEPS (steps per sequence, 40),
 // TAROX_PROGRAM_SEQUENCE_SHRINKS (the replays a shrink may take, 16); TAROX_PROGRAM_SEQUENCE_REPLAY replays the steps it
 // holds, separated by ";", in place of the random ones.
@@ -89,14 +93,15 @@ int EnvironmentNumber(const char* Name, int Default)
 
 // ---- the plants
 
-// A request seen on a line: its address (the polling address of a short frame, the device ID of a long one) and
-// its command.
+// A request seen on a line: its address (the polling address of a short frame, the five bytes of a long one) and
+// its command with its data.
 struct TRequestSeen
 {
     bool Long = false;
     Byte Polling = 0;
-    Cardinal DeviceId = 0;
+    SimHart::TLongAddress Address{};
     Word Command = 0;
+    QByteArray Data;
 };
 
 // The devices' line, which notes every request the program sends on it before the devices take it.
@@ -112,9 +117,10 @@ public:
             TRequestSeen seen;
             seen.Long = frame.Address.Long;
             seen.Polling = frame.Address.Polling;
-            seen.DeviceId = (Cardinal(frame.Address.Bytes[2]) << 16) | (Cardinal(frame.Address.Bytes[3]) << 8)
-                            | Cardinal(frame.Address.Bytes[4]);
-            seen.Command = SimHart::RequestCommand(frame).Number;
+            seen.Address = frame.Address.Bytes;
+            const SimHart::TCommand command = SimHart::RequestCommand(frame);
+            seen.Command = command.Number;
+            seen.Data = command.Data;
             Requests.push_back(seen);
         }
         return Line.Receive(Bytes);
@@ -143,7 +149,20 @@ struct TPlant
     TPtyHost Host;
     bool Running = false;
     std::size_t Checked = 0;        // requests looked at so far
-    std::set<Cardinal> Identified; // devices the program identified since the port came (back)
+    // The devices each network (by its serial) identified on the line since the port came (back).
+    std::set<std::pair<int, Cardinal>> Identified;
+    std::set<int> Holders;          // the networks that held the line open at the last look
+    bool WorkSincePlug = false;     // a request that works with a device reached it since the plant came (back)
+};
+
+// What a device on a line is known by: its polling address, its long address, its tags.
+struct TOnTheLine
+{
+    Byte Polling = 0;
+    SimHart::TLongAddress Address{};
+    Cardinal Id = 0;
+    QString Tag;
+    QString LongTag;
 };
 
 // The universal and common-practice commands that change what a device keeps; what a maker's command changes the
@@ -159,6 +178,36 @@ bool WriteCommand(Word Command)
 bool Identification(Word Command)
 {
     return Command == 0 || Command == 11 || Command == 21;
+}
+
+bool SameLongAddress(const SimHart::TLongAddress& A, const SimHart::TLongAddress& B)
+{
+    return (A[0] & 0x3F) == (B[0] & 0x3F) && std::equal(A.begin() + 1, A.end(), B.begin() + 1);
+}
+
+// The request is addressed to the device: its polling address in a short frame, its long address in a long one.
+bool AddressedTo(const TRequestSeen& Request, const TOnTheLine& Device)
+{
+    return Request.Long ? SameLongAddress(Request.Address, Device.Address) : Request.Polling == Device.Polling;
+}
+
+// The request identifies the device as the wire format has it: command 0 at its polling address or its long
+// address, command 11 to the broadcast address with its tag, command 21 to the broadcast address with its long tag.
+// Command 11 or 21 at a short address, or with another tag, identifies no device.
+bool Identifies(const TRequestSeen& Request, const TOnTheLine& Device)
+{
+    const bool broadcast = Request.Long && SameLongAddress(Request.Address, SimHart::TLongAddress{});
+    switch (Request.Command) {
+    case 0: return AddressedTo(Request, Device);
+    case 11: return broadcast && Request.Data.left(6) == SimHart::PackAscii(Device.Tag, 8);
+    case 21: {
+        QByteArray tag = Device.LongTag.toLatin1().left(32);
+        const QByteArray sent = Request.Data.left(32);
+        // The long tag is padded with nothing, as the device holds it.
+        return broadcast && sent.size() == 32 && sent == tag.leftJustified(32, '\0');
+    }
+    default: return false;
+    }
 }
 
 // ---- the steps
@@ -567,6 +616,7 @@ protected:
     bool Take(const TProgStep& Step)
     {
         Dialogs.YesToQuestions = Step.Kind == skRemove;
+        EndHeldWorkBy(Step);
         switch (Step.Kind) {
         case skAdd: return AddNetwork(Step.Port, Step.Row);
         case skRemove: {
@@ -627,6 +677,7 @@ protected:
             TPlant& plant = *PlantsNow[Step.Plant];
             if (!plant.Running)
                 return false;
+            HoldWork(Step.Plant);
             plant.Host.Vanish();
             plant.Running = false;
             for (int i = 0; i < PortNames.size(); ++i)
@@ -645,6 +696,7 @@ protected:
                     return false;
             // A plant running is pulled first: it comes back on a new terminal, under this name alone.
             if (plant.Running) {
+                HoldWork(Step.Plant);
                 const QString old = plant.Host.SlavePath();
                 plant.Host.Vanish();
                 for (int i = 0; i < PortNames.size(); ++i)
@@ -653,12 +705,17 @@ protected:
                 (void)Rescan->Tick();
                 WaitUntil([&] { return Settled(); });
             }
+            // What the program sent while the plant was pulled is checked as any request, before its devices count
+            // as not identified again.
+            if (std::optional<TFailure> failure = CheckRequests(Step.Plant); failure && !PendingFailure)
+                PendingFailure = failure;
             plant.Host.Start();
             plant.Running = true;
             if (!Holders.count(Step.Port))
                 Holders[Step.Port] = Step.Plant;
             plant.Host.WithModelLocked([&] { plant.Checked = plant.Line.Requests.size(); });
             plant.Identified.clear();
+            plant.WorkSincePlug = false;
             if (!PlugName(Step.Port, plant.Host.SlavePath()))
                 ADD_FAILURE() << "no link " << PortPath(Step.Port).toStdString();
             (void)Rescan->Tick();
@@ -758,6 +815,8 @@ protected:
             return true;
         }
         node->SelectRow(Step.Row);
+        // Chosen from the row's menu, which sets what it offers as it opens.
+        node->PopupMenuOpening();
         QAction* open = meas    ? node->Actions().MeasWindowOn
                         : trend ? node->Actions().TrendWindowOn
                                 : node->Actions().ShowDeviceStatusWindow;
@@ -910,61 +969,241 @@ protected:
                                      life->PollingWaits() ? QStringLiteral("polling") : QStringLiteral("a recording")));
         }
 
-        // Nothing was written, and what works with a device works with one identified on the line.
+        // Nothing was written, and what works with a device works with one identified on the line by the network
+        // that works with it; what was sent while a step pulled a plant first.
         Count("no device holds anything else and no write reached a line");
-        Count("a device worked with is on the line and identified since its port came");
-        for (int p = 0; p < Plants; ++p) {
+        Count("a device worked with is on the line and identified by the right network since its port came");
+        if (PendingFailure)
+            return std::exchange(PendingFailure, std::nullopt);
+        WorkedBy.clear();
+        for (int p = 0; p < Plants; ++p)
+            if (std::optional<TFailure> failure = CheckRequests(p))
+                return failure;
+
+        // Work the user started and a lost port held goes on once the port is back with the devices it found: the
+        // line, not the program, tells that it does.
+        Count("work held by a lost port reaches its devices again once they are back");
+        for (TNodeListForm* node : Nodes()) {
+            const int serial = SerialOf(node);
+            const auto held = Held.find(serial);
+            if (held == Held.end())
+                continue;
+            const int p = held->second.Plant;
             TPlant& plant = *PlantsNow[p];
-            std::vector<TRequestSeen> requests;
-            std::vector<TSimState> states;
-            std::vector<std::pair<Byte, Cardinal>> present; // polling address, device ID
-            plant.Host.WithModelLocked([&] {
-                requests.assign(plant.Line.Requests.begin() + std::ptrdiff_t(plant.Checked), plant.Line.Requests.end());
-                plant.Checked = plant.Line.Requests.size();
-                for (const std::unique_ptr<TSimHartDevice>& device : plant.Devices) {
-                    states.push_back(device->State());
-                    present.emplace_back(device->PollingAddress(), device->Identity().DeviceId);
-                }
-            });
-            for (std::size_t d = 0; d < states.size(); ++d)
-                if (states[d] != plant.Started[d]) {
-                    QStringList changed;
-                    for (const auto& [name, value] : states[d])
-                        if (!plant.Started[d].count(name) || !(plant.Started[d].at(name) == value))
-                            changed << name + QLatin1Char('=') + value.Text;
-                    return fail("written", QStringLiteral("device %1 of plant %2 changed: %3")
-                                               .arg(present[d].second, 6, 16, QLatin1Char('0'))
-                                               .arg(p)
-                                               .arg(changed.join(QStringLiteral(", "))));
-                }
-            for (const TRequestSeen& r : requests) {
-                if (WriteCommand(r.Command))
-                    return fail("written", QStringLiteral("command %1 reached plant %2").arg(r.Command).arg(p));
-                std::optional<Cardinal> device;
-                for (const auto& [polling, id] : present)
-                    if (r.Long ? id == r.DeviceId : polling == r.Polling)
-                        device = id;
-                if (Identification(r.Command)) {
-                    if (device)
-                        plant.Identified.insert(*device);
-                    continue;
-                }
-                if (!device)
-                    return fail("device not on the line",
-                                QStringLiteral("command %1 to device %2 on plant %3, which does not hold it")
-                                    .arg(r.Command)
-                                    .arg(r.DeviceId, 6, 16, QLatin1Char('0'))
-                                    .arg(p));
-                if (!plant.Identified.count(*device))
-                    return fail("not identified again",
-                                QStringLiteral("command %1 to device %2 on plant %3 before the program identified it "
-                                               "since the port came")
-                                    .arg(r.Command)
-                                    .arg(*device, 6, 16, QLatin1Char('0'))
-                                    .arg(p));
-            }
+            const QString port = node->HartNetwork()->ComEngine()->Port();
+            // Back for it: the plant under its port's name, and no other network holding the line.
+            const std::set<int> holders = HoldersOf(p);
+            if (!plant.Running || PlantBehind(port) != p || !PortThere(port)
+                || std::any_of(holders.begin(), holders.end(), [&](int Holder) { return Holder != serial; }))
+                continue;
+            // A hung program alone meets the limit: work that goes on reaches the line at once.
+            if (!plant.WorkSincePlug)
+                WaitUntil([&] { return WorkReached(p); }, 15000);
+            if (std::optional<TFailure> failure = CheckRequests(p))
+                return failure;
+            ++ResumesChecked[held->second.Polling ? QStringLiteral("polling") : QStringLiteral("a recording")];
+            if (held->second.Recording && held->second.Polling)
+                ++ResumesChecked[QStringLiteral("a recording")];
+            if (!plant.WorkSincePlug)
+                return fail("held work never reached its devices",
+                            QStringLiteral("%1 is back with the devices found on it, and the %2 held when it went never "
+                                           "reached them again")
+                                .arg(port, held->second.Polling && held->second.Recording ? QStringLiteral("polling and recording")
+                                           : held->second.Polling                          ? QStringLiteral("polling")
+                                                                                           : QStringLiteral("recording")));
+            Held.erase(held);
         }
         return std::nullopt;
+    }
+
+    // ---- the networks, the lines and the work they hold
+
+    static QString Listed(const std::set<int>& Serials)
+    {
+        QStringList list;
+        for (int serial : Serials)
+            list << QString::number(serial);
+        return list.isEmpty() ? QStringLiteral("none") : list.join(QLatin1Char(','));
+    }
+
+    // A network's serial: the same for it as long as it is listed, never given to another.
+    int SerialOf(const TNodeListForm* Node)
+    {
+        const auto found = Serials.find(Node);
+        return found != Serials.end() ? found->second : Serials[Node] = ++LastSerial;
+    }
+    // The serials of the networks that hold plant P's line open now.
+    std::set<int> HoldersOf(int P)
+    {
+        std::set<int> holders;
+        for (TNodeListForm* node : Nodes())
+            if (THARTNetwork* net = node->HartNetwork();
+                net && net->ComEngine()->Connected() && PlantBehind(net->ComEngine()->Port()) == P)
+                holders.insert(SerialOf(node));
+        return holders;
+    }
+    // The devices of plant P as the line knows them.
+    std::vector<TOnTheLine> DevicesOn(TPlant& Plant)
+    {
+        std::vector<TOnTheLine> devices;
+        Plant.Host.WithModelLocked([&] {
+            for (const std::unique_ptr<TSimHartDevice>& device : Plant.Devices)
+                devices.push_back({device->PollingAddress(), device->LongAddress(), device->Identity().DeviceId,
+                                   device->Identity().Tag, device->Identity().LongTag});
+        });
+        return devices;
+    }
+    // A request that works with a device of plant P (no identification) reached it since it was last looked at.
+    bool WorkReached(int P)
+    {
+        TPlant& plant = *PlantsNow[P];
+        const std::vector<TOnTheLine> devices = DevicesOn(plant);
+        bool reached = false;
+        plant.Host.WithModelLocked([&] {
+            for (std::size_t i = plant.Checked; i < plant.Line.Requests.size() && !reached; ++i)
+                for (const TOnTheLine& device : devices)
+                    reached = reached || (!Identification(plant.Line.Requests[i].Command)
+                                          && AddressedTo(plant.Line.Requests[i], device));
+        });
+        return reached;
+    }
+
+    // The requests plant P's line saw since it was last looked at, and its devices' states: nothing written, and
+    // every request that works with a device is addressed to one on the line that a network holding the line since
+    // the last look identified there since the port came. The networks holding it are taken again.
+    std::optional<TFailure> CheckRequests(int P)
+    {
+        const auto fail = [&](const char* Assertion, const QString& Detail) {
+            return std::optional<TFailure>(TFailure{QString::fromLatin1(Assertion), Detail, StepNow});
+        };
+        TPlant& plant = *PlantsNow[P];
+        std::vector<TRequestSeen> requests;
+        std::vector<TSimState> states;
+        plant.Host.WithModelLocked([&] {
+            requests.assign(plant.Line.Requests.begin() + std::ptrdiff_t(plant.Checked), plant.Line.Requests.end());
+            plant.Checked = plant.Line.Requests.size();
+            for (const std::unique_ptr<TSimHartDevice>& device : plant.Devices)
+                states.push_back(device->State());
+        });
+        const std::vector<TOnTheLine> devices = DevicesOn(plant);
+        // Who may have sent them: the networks that held the line at the last look and those that hold it now.
+        std::set<int> senders = plant.Holders;
+        plant.Holders = HoldersOf(P);
+        senders.insert(plant.Holders.begin(), plant.Holders.end());
+        // A network that opened the line and let it go again within the step: those whose port leads to it.
+        if (senders.empty())
+            for (TNodeListForm* node : Nodes())
+                if (PlantBehind(node->HartNetwork()->ComEngine()->Port()) == P)
+                    senders.insert(SerialOf(node));
+        for (std::size_t d = 0; d < states.size(); ++d)
+            if (states[d] != plant.Started[d]) {
+                QStringList changed;
+                for (const auto& [name, value] : states[d])
+                    if (!plant.Started[d].count(name) || !(plant.Started[d].at(name) == value))
+                        changed << name + QLatin1Char('=') + value.Text;
+                return fail("written", QStringLiteral("device %1 of plant %2 changed: %3")
+                                           .arg(devices[d].Id, 6, 16, QLatin1Char('0'))
+                                           .arg(P)
+                                           .arg(changed.join(QStringLiteral(", "))));
+            }
+        for (const TRequestSeen& r : requests) {
+            if (WriteCommand(r.Command))
+                return fail("written", QStringLiteral("command %1 reached plant %2").arg(r.Command).arg(P));
+            if (Identification(r.Command)) {
+                // Identified by the network that sent it; while two held the line, by either.
+                for (const TOnTheLine& device : devices)
+                    if (Identifies(r, device)) {
+                        for (int sender : senders)
+                            plant.Identified.insert({sender, device.Id});
+                        ++IdentificationsTaken;
+                    }
+                continue;
+            }
+            std::optional<TOnTheLine> device;
+            for (const TOnTheLine& candidate : devices)
+                if (AddressedTo(r, candidate))
+                    device = candidate;
+            if (!device)
+                return fail("device not on the line",
+                            QStringLiteral("command %1 to %2 on plant %3, which does not hold it")
+                                .arg(r.Command)
+                                .arg(r.Long ? QStringLiteral("device %1").arg((Cardinal(r.Address[2]) << 16) | (Cardinal(r.Address[3]) << 8) | r.Address[4], 6, 16, QLatin1Char('0'))
+                                            : QStringLiteral("polling address %1").arg(r.Polling))
+                                .arg(P));
+            bool identified = std::any_of(senders.begin(), senders.end(), [&](int Sender) {
+                return plant.Identified.count({Sender, device->Id}) != 0;
+            });
+            // A device window opened by the step asks its own device only, by its long address, which no other device
+            // answers: that request is its identification.
+            if (!identified && WindowStep && r.Long) {
+                for (int sender : senders)
+                    plant.Identified.insert({sender, device->Id});
+                identified = true;
+                ++IdentificationsTaken;
+            }
+            if (!identified) {
+                // What the line saw in this look, to tell an identification at the wrong address from none.
+                QStringList seen;
+                for (const TRequestSeen& before : requests) {
+                    seen << QStringLiteral("%1@%2").arg(before.Command).arg(
+                        before.Long ? QStringLiteral("L%1").arg((Cardinal(before.Address[2]) << 16)
+                                                                    | (Cardinal(before.Address[3]) << 8) | before.Address[4],
+                                                                6, 16, QLatin1Char('0'))
+                                    : QStringLiteral("S%1").arg(before.Polling));
+                    if (&before == &r)
+                        break;
+                }
+                return fail("not identified again",
+                            QStringLiteral("command %1 to device %2 on plant %3 before the network that sent it "
+                                           "identified it since the port came (networks %4; the line saw %5)")
+                                .arg(r.Command)
+                                .arg(device->Id, 6, 16, QLatin1Char('0'))
+                                .arg(P)
+                                .arg(Listed(senders), seen.join(QLatin1Char(' '))));
+            }
+            plant.WorkSincePlug = true;
+            for (int sender : senders)
+                WorkedBy.insert(sender);
+        }
+        return std::nullopt;
+    }
+
+    // Plant P's port goes: the work the networks holding its line were doing waits for it. Polling counts as going on
+    // when the line saw it at the last look; a recording the user started and did not stop, while it runs.
+    void HoldWork(int P)
+    {
+        TPlant& plant = *PlantsNow[P];
+        for (TNodeListForm* node : Nodes()) {
+            const int serial = SerialOf(node);
+            THARTNetwork* net = node->HartNetwork();
+            if (!plant.Holders.count(serial) || !net)
+                continue;
+            THeldWork work;
+            work.Plant = P;
+            work.Polling = net->GetPollingStateIsProgress() && WorkedBy.count(serial);
+            work.Recording = Recorded.count(serial) && net->RecordingIsProgress();
+            if (work.Polling || work.Recording)
+                Held[serial] = work;
+        }
+    }
+    // What the step's user does to a network ends the work its lost port held: polling pressed, a Detect, the ticks,
+    // a window closed (the last trend window takes polling with it), a programming window (which holds the
+    // network), the recording started or stopped, Node Settings, the network removed.
+    void EndHeldWorkBy(const TProgStep& Step)
+    {
+        const bool ends = Step.Kind == skRemove || Step.Kind == skSettings || Step.Kind == skDetect
+                          || Step.Kind == skTick || Step.Kind == skPolling || Step.Kind == skPrg
+                          || (Step.Kind == skWindow && !Step.On)
+                          || (Step.Kind == skRecord && Step.Value != QLatin1String("show"));
+        TNodeListForm* node = Node(Step.Net);
+        if (!ends || !node)
+            return;
+        const int serial = SerialOf(node);
+        Held.erase(serial);
+        if (Step.Kind == skRecord)
+            Step.Value == QLatin1String("start") ? void(Recorded.insert(serial)) : void(Recorded.erase(serial));
+        if (Step.Kind == skRemove)
+            Recorded.erase(serial);
     }
 
     // ---- drawing
@@ -1001,6 +1240,21 @@ protected:
         for (int k = 0; k < skKinds; ++k)
             if (weights[k] && !TakenInTheRun.count(TKind(k)))
                 weights[k] += 3;
+        // Work going on (polling, a recording) draws the loss of its plant, and work a lost port holds draws its plant
+        // back under its name: the sequences reach work held and resumed.
+        int busyPlant = -1;
+        for (TNodeListForm* n : nodes)
+            if (THARTNetwork* net = n->HartNetwork(); net && (net->GetPollingStateIsProgress() || net->RecordingIsProgress()))
+                if (const int p = PlantBehind(net->ComEngine()->Port()); p >= 0 && PlantsNow[p]->Running)
+                    busyPlant = p;
+        if (busyPlant >= 0)
+            weights[skLose] += 6;
+        const TNodeListForm* holding = nullptr;
+        for (TNodeListForm* n : nodes)
+            if (Held.count(SerialOf(n)) && !PlantsNow[Held.at(SerialOf(n)).Plant]->Running)
+                holding = n;
+        if (holding)
+            weights[skPlug] += 10;
         TProgStep step;
         step.Kind = TKind(Random.Weighted(weights));
         step.Net = Random.Below(std::max<int>(1, int(nodes.size())));
@@ -1008,6 +1262,12 @@ protected:
         step.Row = Random.Below(std::max(1, node ? node->RowCount() : 1));
         step.Port = Random.Below(int(PortNames.size()));
         step.Plant = Random.Below(Plants);
+        if (step.Kind == skLose && busyPlant >= 0 && Random.Chance(70))
+            step.Plant = busyPlant;
+        if (step.Kind == skPlug && holding && Random.Chance(70)) {
+            step.Plant = Held.at(SerialOf(holding)).Plant;
+            step.Port = std::max(0, PortIndex(holding->HartNetwork()->ComEngine()->Port()));
+        }
         if (!OtherDevicesUnderAPortName) {
             // A plant comes back only under a name no other plant held, and a network is moved only to a port with
             // the devices it found, or none.
@@ -1031,7 +1291,12 @@ protected:
             break;
         case skSettings: step.Value = QStringList{"ok", "cancel", "port"}[Random.Below(3)]; break;
         case skWindow: step.Value = QStringList{"meas", "trend", "status"}[Random.Below(3)]; break;
-        case skRecord: step.Value = QStringList{"start", "show", "stop"}[Random.Below(3)]; break;
+        case skRecord:
+            // A recording held by the network is shown or stopped, mostly; else one is started, mostly.
+            step.Value = node && node->RecordingSettingsForm() && Random.Chance(80)
+                             ? QStringList{"show", "stop"}[Random.Below(2)]
+                             : QStringList{"start", "show", "stop"}[Random.Below(3)];
+            break;
         case skLanguage: step.Value = Languages[Random.Below(int(Languages.size()))]; break;
         default: break;
         }
@@ -1051,12 +1316,19 @@ protected:
         TRandom random(Seed);
         TakenInTheRun.clear();
         FoundOn.clear();
+        Serials.clear();
+        Held.clear();
+        Recorded.clear();
+        WorkedBy.clear();
+        PendingFailure.reset();
         Holders = {{0, 0}, {1, 1}};
         const int steps = Given ? int(Given->size()) : Count;
         TEscapedExceptions escaped;
         for (int i = 0; i < steps; ++i) {
             const TProgStep step = Given ? (*Given)[i] : Draw(random);
             run.Steps.push_back(step);
+            StepNow = i;
+            WindowStep = step.Kind == skPrg || (step.Kind == skWindow && step.On);
             QStringList thrown;
             bool taken = false;
             try {
@@ -1069,12 +1341,24 @@ protected:
             run.Taken.push_back(taken);
             if (taken) {
                 ++Reached[QString::fromLatin1(KindNames[step.Kind])];
+                if (!step.Value.isEmpty() && step.Kind != skLanguage)
+                    ++Reached[QStringLiteral("%1 %2").arg(QLatin1String(KindNames[step.Kind]), step.Value)];
                 TakenInTheRun.insert(step.Kind);
             }
             if (std::optional<TFailure> failure = Check(i, escaped, thrown)) {
                 run.Failure = failure;
                 break;
             }
+            // A network no longer listed gives up its serial.
+            const std::vector<TNodeListForm*> listed = Nodes();
+            for (auto it = Serials.begin(); it != Serials.end();)
+                if (std::find(listed.begin(), listed.end(), it->first) == listed.end()) {
+                    Held.erase(it->second);
+                    Recorded.erase(it->second);
+                    it = Serials.erase(it);
+                } else {
+                    ++it;
+                }
         }
         End();
         return run;
@@ -1122,6 +1406,23 @@ protected:
     std::map<int, int> Holders;                    // port name -> the plant that held it first
     std::map<const TNodeListForm*, int> FoundOn;   // network -> the plant behind its port at its last Detect
     std::map<QString, int> Checked; // invariants checked, by name
+    // Work a lost port held for a network, by its serial.
+    struct THeldWork
+    {
+        int Plant = 0;
+        bool Polling = false;
+        bool Recording = false;
+    };
+    std::map<int, THeldWork> Held;
+    std::set<int> Recorded;                          // networks whose recording the user started and did not stop
+    std::set<int> WorkedBy;                          // networks whose requests worked with a device since the step
+    std::map<const TNodeListForm*, int> Serials;
+    int LastSerial = 0;
+    int StepNow = 0;
+    bool WindowStep = false;                         // the step opens a device window
+    std::optional<TFailure> PendingFailure;          // found inside a step, told at its check
+    std::map<QString, int> ResumesChecked;           // held work seen to go on, by kind
+    int IdentificationsTaken = 0;
 };
 
 } // namespace
@@ -1139,8 +1440,8 @@ void ProgramSequenceSweepE2ETest::SweepRandomly()
     }
     QElapsedTimer clock;
     clock.start();
-    // Over the modems a step takes longer (the dialogs read the modems' switches): half the sequences by default.
-    const int seeds = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEEDS", ByModems ? 4 : 8);
+    // Over the modems a step takes longer (the dialogs read the modems' switches): a third of the sequences by default.
+    const int seeds = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEEDS", ByModems ? 8 : 24);
     const int first = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEED", 1);
     const int steps = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_STEPS", 40);
     for (int s = 0; s < seeds; ++s) {
@@ -1174,10 +1475,35 @@ void ProgramSequenceSweepE2ETest::SweepRandomly()
               << std::endl;
     EXPECT_TRUE(SeenStates.count(QStringLiteral("Open")) && SeenStates.count(QStringLiteral("Lost")))
         << "the sequences reached neither a lost port nor an open one: " << states.join(", ").toStdString();
+    QStringList resumed;
+    for (const auto& [kind, count] : ResumesChecked)
+        resumed << QStringLiteral("%1 %2").arg(kind).arg(count);
     std::cout << "[program sequence] " << seeds << " sequences of " << steps << " steps, " << clock.elapsed()
               << " ms\n[program sequence] actions taken: " << taken.join(QStringLiteral(", ")).toStdString()
               << "\n[program sequence] invariants checked:\n  " << checked.join(QStringLiteral("\n  ")).toStdString()
-              << std::endl;
+              << "\n[program sequence] identifications taken: " << IdentificationsTaken
+              << "; held work seen to go on: " << resumed.join(QStringLiteral(", ")).toStdString() << std::endl;
+    // The reach asserted: every kind of step at least once, and the choices every run of the sequences drawn by default
+    // reaches (fewer drawn by hand may not); an identification. Held work that came back is the kept sequences' to
+    // reach (the drawn ones reach it only now and then, as the program's pace leads them).
+    if (seeds < (ByModems ? 8 : 24) || steps < 40)
+        return;
+    QStringList floor;
+    for (const char* kind : KindNames)
+        floor << QString::fromLatin1(kind);
+    // Over the modems a step costs several times as much and fewer sequences run: their floor is every kind of step.
+    if (!ByModems)
+        floor << QStringLiteral("settings ok") << QStringLiteral("settings cancel") << QStringLiteral("settings port")
+              << QStringLiteral("window trend") << QStringLiteral("window status") << QStringLiteral("record start");
+    QStringList missed;
+    for (const QString& kind : floor)
+        if (Reached[kind] < 1)
+            missed << kind;
+    if (IdentificationsTaken < 1)
+        missed << QStringLiteral("an identification");
+    std::cout << "[program sequence] floor: at least one of " << floor.join(QStringLiteral(", ")).toStdString()
+              << ", an identification" << std::endl;
+    EXPECT_TRUE(missed.isEmpty()) << "the sequences never reached: " << missed.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesBetweenTheWindowsKeepTheProgramSound)
@@ -1276,6 +1602,11 @@ TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesId
         EXPECT_FALSE(run.Failure) << (run.Failure ? Describe(*run.Failure).toStdString() : "") << "\n"
                                   << Listing(run).toStdString();
     }
+    // Held polling and a held recording came back, and the line was looked at for them.
+    std::cout << "[program sequence] held work seen to go on: polling " << ResumesChecked[QStringLiteral("polling")]
+              << ", a recording " << ResumesChecked[QStringLiteral("a recording")] << std::endl;
+    EXPECT_GE(ResumesChecked[QStringLiteral("polling")], 1);
+    EXPECT_GE(ResumesChecked[QStringLiteral("a recording")], 1);
 }
 
 // Found by the sweep: the network's modem is pulled and comes back under another name; "Detect" on the lost port

@@ -462,6 +462,7 @@ TEST_F(TrendWindowE2ETest, OutcomeSweepTrendWindow)
     ASSERT_FALSE(trend->IsTrendEmpty());
     TActionSweep sweep(Dialogs, Dir.path());
     sweep.WaitQuiet = [this] { return WaitIdle(); };
+    sweep.WalksSaves = true;
     sweep.Restless = {trend->DiskFreeStaticText()};
     sweep.BeforeTrigger = [&](const QString&) {
         // Every action meets a trend that holds point sets (one clears it).

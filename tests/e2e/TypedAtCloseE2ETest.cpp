@@ -5,12 +5,22 @@
 // must be asked about exactly where the same number taken with Enter is. A number that is a setting of the device
 // is asked about even where a button of its own writes it (the range and damping of the Advanced "Output and PV"
 // page); only a number that is no setting, the input of an act (a current to fix or trim, a distance to search
-// near), goes without a question.
+// near), goes without a question. The other windows that take typing are swept the same way (the echo diagram
+// with its offset row, the TM450 service window's pages), each closed as the user closes it.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "platform/ui/Charts.h"
 #include "drivers/DevQelGeneric.h"
+#include "drivers/DevWindowFactory.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/Y320EchoListMapDevWForms.h"
+#include "support/MenuEntries.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/TestSupport.h"
@@ -20,6 +30,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -581,6 +592,243 @@ INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseSweepE2ETest,
                                            TCloseFamily{"tm450", "tm450", 0x000451},
                                            TCloseFamily{"y320", "y320", 0x000320},
                                            TCloseFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The other windows that take typing, each closed as the user closes it: the echo diagram (its fields, the offset
+// row among them, typable once its threshold editing is on and its left panel shows) and the TM450 service window
+// (every page). The number fields are found from each window as it shows; a number typed without Enter must be
+// asked about at the close exactly where the same number taken with Enter is, and one that is a setting of the
+// device (bound to, or named as, a parameter) must be asked about. What was reached is printed and asserted.
+
+struct TTypingWindow
+{
+    QString Name;
+    // Opens the window as the user opens it; nullptr when it did not open.
+    std::function<QWidget*()> Open;
+    // Ends what the opening started, the window closed or not.
+    std::function<void()> Done;
+    // The close's question, and the answer to it that closes the window and drops what was typed.
+    std::function<bool(const QString&)> IsCloseQuestion;
+    TModalResult Drop = mrNo;
+    // Fields (by a part of their key) that must be reached and asked about.
+    QStringList MustAsk;
+};
+
+class TypedAtCloseOtherWindowsE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TCloseFamily>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartOnTheFamilyDevice(GetParam().SimFamily, GetParam().DeviceId, Sim));
+        // The boxes beside the close's question (a programming window's own at its close) are declined.
+        DeclineTheBoxesOfACutRead(Dialogs);
+    }
+    void TearDown() override
+    {
+        FreeProgram();
+        Service.reset();
+        Dialogs.AnswerOthersWith({});
+        TFamilyNetworkE2ETest::TearDown();
+    }
+
+    void FreeProgram()
+    {
+        if (!Program)
+            return;
+        Program->Close();
+        QApplication::processEvents();
+        if (Program)
+            Free(Program.data());
+    }
+
+    // The Y320 family's programming window, shown as the family's window library makes it, its threshold settings
+    // read, its echoes read ("Get") and its diagram shown ("Show Diagram"), and in the diagram's menu "Threshold Edit
+    // Enabled" and "Show Left Panel".
+    QWidget* OpenEchoDiagram()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+        auto* window = factory && factory->CreateProgWindow
+                           ? dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()))
+                           : nullptr;
+        if (!window)
+            return nullptr;
+        Program = window;
+        window->resize(1000, 720);
+        window->Show();
+        if (!WaitIdle())
+            return nullptr;
+        if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
+            QTest::mouseClick(view, Qt::LeftButton);
+        ShowPageOf(window->MainThresholdSettingsLV());
+        QApplication::processEvents();
+        if (auto* refresh = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+            refresh && refresh->isVisible() && refresh->isEnabled()) {
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            if (!WaitIdle())
+                return nullptr;
+        }
+        TY320EchoListMapFrame* frame = window->EchoListMapFrm();
+        ShowPageOf(frame);
+        QApplication::processEvents();
+        for (QPushButton* button : {frame->GetGomb(), frame->ShowDiagramGomb()}) {
+            if (!button->isVisible() || !button->isEnabled())
+                return nullptr;
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (!WaitIdle())
+                return nullptr;
+        }
+        auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+        if (!diagram)
+            return nullptr;
+        diagram->resize(1100, 720);
+        QApplication::processEvents();
+        if (!diagram->ClickEditOn())
+            PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Threshold Edit Enabled"));
+        PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Show Left Panel"));
+        return diagram;
+    }
+
+    // The TM450 service window on its device, shown; its first read over.
+    QWidget* OpenServiceWindow()
+    {
+        Service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, Device());
+        Service->resize(1000, 720);
+        Service->Show();
+        if (!WaitUntil([&] { return Service->FirstReadRunning() || Service->FirstReadFailedClose(); })
+            || !WaitUntil([&] { return !Service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }))
+            return nullptr;
+        return Service->FirstReadFailedClose() ? nullptr : Service.get();
+    }
+
+    // The windows of the family that take typing beside its programming window.
+    std::vector<TTypingWindow> Windows()
+    {
+        std::vector<TTypingWindow> windows;
+        const QString family = QString::fromLatin1(GetParam().Name);
+        if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
+            windows.push_back({QStringLiteral("echo diagram"), [this] { return OpenEchoDiagram(); },
+                               [this] { FreeProgram(); },
+                               [](const QString& Text) {
+                                   return Text.startsWith(QLatin1String("The settings changed"))
+                                          && Text.endsWith(QLatin1String("Download the new settings (parameters) into the device?"));
+                               },
+                               mrNo, {QStringLiteral("TopTopOffsets")}});
+        if (family == QLatin1String("tm450"))
+            windows.push_back({QStringLiteral("service window"), [this] { return OpenServiceWindow(); },
+                               [this] { Service.reset(); },
+                               [](const QString& Text) { return Text.startsWith(QLatin1String("The device settings changed!")); },
+                               mrYes, {}});
+        return windows;
+    }
+
+    // The window opened, the field typed over with a new number (taken with Enter or not) and the window closed as
+    // the user closes it, the close's question answered so that it drops what was typed: whether the close asked.
+    // Typed tells whether the field could be typed into.
+    bool AskedAtClose(const TTypingWindow& Window, const QString& Key, bool WithEnter, bool& Typed)
+    {
+        Typed = false;
+        bool asked = false;
+        QWidget* window = Window.Open();
+        EXPECT_NE(window, nullptr) << Window.Name.toStdString() << " did not open";
+        FieldSweep::TField found;
+        for (const FieldSweep::TField& field : window ? FieldSweep::AllFieldsIn(window) : std::vector<FieldSweep::TField>{})
+            if (field.Key == Key)
+                found = field;
+        FieldSweep::TEdit edit;
+        QString why;
+        if (found.Widget) {
+            ShowPageOf(found.Widget);
+            QApplication::processEvents();
+            Typed = found.Widget->isVisible() && FieldSweep::EditableNow(found.Widget)
+                    && FieldSweep::NewValue(found, 0, false, edit, why);
+        }
+        if (Typed) {
+            TypeWithoutEnter(found.Widget, edit.Keys);
+            if (WithEnter) {
+                QTest::keyClick(found.Widget, Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(Window.Drop);
+            window->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(WaitIdle());
+            for (const QString& text : Dialogs.MessageTexts())
+                asked = asked || Window.IsCloseQuestion(text);
+            Dialogs.Clear();
+        }
+        Window.Done();
+        return asked;
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    QPointer<TForm> Program;
+    TOwnedPtr<TTM450ServiceSettingsModifyForm> Service;
+    TScriptedDialogs Dialogs;
+};
+
+TEST_P(TypedAtCloseOtherWindowsE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtTheCloseAsOneTakenWithEnter)
+{
+    const std::vector<TTypingWindow> windows = Windows();
+    ASSERT_FALSE(windows.empty());
+    QStringList faults;
+    for (const TTypingWindow& window : windows) {
+        SCOPED_TRACE(window.Name.toStdString());
+        // The number fields the window shows, by its own widgets, on every page.
+        std::vector<FieldSweep::TField> fields;
+        QWidget* shown = window.Open();
+        ASSERT_NE(shown, nullptr) << window.Name.toStdString() << " did not open";
+        for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(shown))
+            if (field.Kind == FieldSweep::fkNumber)
+                fields.push_back(field);
+        std::size_t locked = 0;
+        for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(shown, true))
+            locked += field.Kind == FieldSweep::fkNumber ? 1 : 0;
+        locked -= std::min(locked, fields.size());
+        window.Done();
+        int typed = 0;
+        QStringList asked;
+        QStringList noSetting;
+        for (const FieldSweep::TField& field : fields) {
+            SCOPED_TRACE(field.Key.toStdString());
+            bool typable = false;
+            if (AskedAtClose(window, field.Key, false, typable)) {
+                ++typed;
+                asked << field.Key;
+                continue;
+            }
+            if (!typable)
+                continue;
+            ++typed;
+            bool again = false;
+            if (AskedAtClose(window, field.Key, true, again))
+                faults << QStringLiteral("%1: \"%2\" (%3): a number typed without Enter is lost at the close, without a "
+                                         "question")
+                              .arg(window.Name, field.Caption, field.Key);
+            else if (field.Parameter >= 0 || FieldSweep::BoundItemOf(field.Widget))
+                faults << QStringLiteral("%1: \"%2\" (%3): a setting typed is lost at the close, without a question")
+                              .arg(window.Name, field.Caption, field.Key);
+            else
+                noSetting << field.Caption;
+        }
+        std::cout << GetParam().Name << " " << window.Name.toStdString() << ": " << fields.size() << " number fields ("
+                  << locked << " more locked), " << typed << " typed into, " << asked.size() << " asked about at the close; no setting: "
+                  << noSetting.join(QStringLiteral(", ")).toStdString() << std::endl;
+        EXPECT_GT(asked.size(), 0) << window.Name.toStdString() << ": no field was asked about";
+        for (const QString& must : window.MustAsk)
+            EXPECT_FALSE(asked.filter(must).isEmpty())
+                << window.Name.toStdString() << ": no field of " << must.toStdString() << " was asked about";
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseOtherWindowsE2ETest,
+                         ::testing::Values(TCloseFamily{"y320", "y320", 0x000320},
+                                           TCloseFamily{"yk320", "yk320", 0x000321},
+                                           TCloseFamily{"tm450", "tm450", 0x000451}),
                          FamilyName);
 
 } // namespace

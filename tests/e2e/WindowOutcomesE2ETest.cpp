@@ -277,6 +277,7 @@ protected:
     {
         auto sweep = std::make_unique<TActionSweep>(Dialogs, SweepDir.path());
         sweep->WaitQuiet = [this] { return WaitFor([this] { return Idle() || Net()->GetPollingStateIsProgress(); }); };
+        sweep->WalksSaves = true;
         return sweep;
     }
 
@@ -1249,6 +1250,8 @@ TEST_F(WindowOutcomesE2ETest, OutcomeSweepNodeWindow)
     Node()->SelectRow(0);
     std::unique_ptr<TActionSweep> sweep = NewSweep();
     sweep->LeftAlone = {QStringLiteral("Action_Disconnect"), QStringLiteral("DeviceListView menu: Disconnect")};
+    // The device's settings saved to a file.
+    sweep->SavesAtLeast = 1;
     // The counters meet a device that was asked since they were last cleared, and the closing of the measuring
     // windows open measuring windows.
     sweep->BeforeTrigger = [this](const QString& Name) {
@@ -1319,6 +1322,8 @@ TEST_F(WindowOutcomesE2ETest, OutcomeSweepMarkersWindow)
         ASSERT_TRUE(WaitIdle());
     }
     std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // The records saved to a file.
+    sweep->SavesAtLeast = 1;
     // Every action meets records (one clears them): the status is read again when there are none.
     sweep->BeforeTrigger = [&](const QString&) {
         if (auto* form = dynamic_cast<TGenMarkersForm*>(markers); form && form->RecordCount() == 0) {

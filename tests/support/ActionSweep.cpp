@@ -1,6 +1,7 @@
 #include "support/ActionSweep.h"
 
 #include "platform/ui/Charts.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +34,12 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <memory>
+#include <unistd.h>
 
 QString SweepNameOf(QObject* Object)
 {
@@ -244,11 +251,20 @@ std::set<QWidget*> ShownTopLevelWindows()
 TActionSweep::TActionSweep(TScriptedDialogs& Dialogs, const QString& Folder) : FDialogs(Dialogs), FFolder(Folder)
 {
     TScriptedDialogs::TAnswersOfOthers answers;
-    // A question is answered with its cancel button: the box itself is what the user is told.
-    answers.Message = [](const TMessageDlgRequest& Request) { return ModalResultOf(CancelMsgDlgButton(Request.Buttons)); };
-    // A save goes to a new file of the folder; an open takes the newest file there of the dialog's kind.
+    // A question is answered with its cancel button: the box itself is what the user is told. While a refused
+    // save is walked, the user agrees to overwrite the file he chose.
+    answers.Message = [this](const TMessageDlgRequest& Request) {
+        if (!FRefusedBase.isEmpty() && Request.Buttons.Contains(mbYes)
+            && Request.Msg.startsWith(OverwriteFileQuestion(QString()).left(12)))
+            return mrYes;
+        return ModalResultOf(CancelMsgDlgButton(Request.Buttons));
+    };
+    // A save goes to a new file of the folder (or to the refused file walked); an open takes the newest file there
+    // of the dialog's kind.
     answers.File = [this](const TFileDialogRequest& Request) -> QString {
         const QString ext = Request.DefaultExt.isEmpty() ? QStringLiteral("dat") : Request.DefaultExt;
+        if (Request.Kind == fdkSave && !FRefusedBase.isEmpty())
+            return FRefusedBase + QLatin1Char('.') + ext;
         if (Request.Kind == fdkSave)
             return QDir(FFolder).filePath(QStringLiteral("swept%1.%2").arg(++FSaved).arg(ext));
         const QFileInfoList files =
@@ -446,6 +462,158 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
             QApplication::processEvents();
         }
     FSwept.push_back(swept);
+    // A save dialog answered with a new file: the action is a save. Its file must be there, and each refusal is
+    // walked.
+    if (!WalksSaves || ChoosesAFile.count(Name))
+        return;
+    for (std::size_t i = dialogs; i < FDialogs.Shown().size(); ++i) {
+        const TShownDialog shown = FDialogs.Shown()[i];
+        if (shown.Kind != sdkSaveFile || shown.Answer != mrOk)
+            continue;
+        TSweptSave save{FLabel, Name, QFileInfo(shown.AnswerFileName).suffix(), {}, {}};
+        const QString base = QFileInfo(shown.AnswerFileName).completeBaseName();
+        bool written = false;
+        for (const QFileInfo& file : QDir(FFolder).entryInfoList(QDir::Files))
+            written = written || file.completeBaseName() == base;
+        if (!written)
+            save.Written = QStringLiteral("its save dialog answered \"%1\", and no such file was written").arg(shown.AnswerFileName);
+        if (window && window->isVisible())
+            WalkRefusals(window, save, Do);
+        FSaves.push_back(save);
+        break;
+    }
+}
+
+namespace {
+
+const char* RefusalName(TSaveRefusal Refusal)
+{
+    switch (Refusal) {
+    case TSaveRefusal::FolderIsAFile: return "a folder that is a file";
+    case TSaveRefusal::UnderProc: return "a folder under /proc";
+    case TSaveRefusal::ExistingFileKept: return "an existing file on a full disk";
+    }
+    return "";
+}
+
+QByteArray BytesOf(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool PutBytes(const QString& Path, const QByteArray& Bytes)
+{
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
+}
+
+// The files of a folder, each with its bytes.
+QStringList FolderHolds(const QString& Folder)
+{
+    QStringList held;
+    for (const QFileInfo& file : QDir(Folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        held << file.fileName() + QLatin1Char('=') + QString::fromLatin1(BytesOf(file.filePath()).toHex());
+    return held;
+}
+
+// The system's words for a file that cannot be made in Folder (a probe made and removed where it can).
+QString ReasonNoFileIn(const QString& Folder)
+{
+    const QByteArray probe = QFile::encodeName(Folder + QStringLiteral("/.sweep-probe-") + QString::number(::getpid()));
+    const int fd = ::open(probe.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
+
+} // namespace
+
+void TActionSweep::WalkRefusals(QWidget* Window, TSweptSave& Save, const std::function<void()>& Do)
+{
+    QPointer<QWidget> window(Window);
+    const QString refusedIn = QDir(FFolder).filePath(QStringLiteral("refused"));
+    QDir().mkpath(refusedIn);
+    const QString name = QStringLiteral("refused%1").arg(FSaves.size() + 1);
+    const QByteArray oldBytes("the user's file, which a save that fails leaves as it was\n");
+    for (TSaveRefusal refusal : {TSaveRefusal::FolderIsAFile, TSaveRefusal::UnderProc, TSaveRefusal::ExistingFileKept}) {
+        if (!window || !window->isVisible())
+            break;
+        TSweptSave::TRefused refused{refusal, {}, {}, {}};
+        switch (refusal) {
+        case TSaveRefusal::FolderIsAFile: {
+            const QString plain = QDir(refusedIn).filePath(name + QStringLiteral("-plain"));
+            PutBytes(plain, oldBytes);
+            refused.File = plain + QLatin1Char('/') + name;
+            refused.Reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+            break;
+        }
+        case TSaveRefusal::UnderProc:
+            refused.File = QStringLiteral("/proc/") + name;
+            refused.Reason = ReasonNoFileIn(QStringLiteral("/proc"));
+            break;
+        case TSaveRefusal::ExistingFileKept:
+            refused.File = QDir(refusedIn).filePath(name);
+            PutBytes(refused.File + QLatin1Char('.') + Save.Kind, oldBytes);
+            refused.Reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+            break;
+        }
+        const QStringList before = FolderHolds(refusedIn);
+        const std::size_t mark = FDialogs.Shown().size();
+        const std::set<QWidget*> shownBefore = ShownTopLevelWindows();
+        FRefusedBase = refused.File;
+        {
+            // The disk is full only while the save runs: the file kept is written before.
+            const std::unique_ptr<TFileSizeLimit> full =
+                refusal == TSaveRefusal::ExistingFileKept ? std::make_unique<TFileSizeLimit>(16) : nullptr;
+            Do();
+            QApplication::processEvents();
+            WaitQuiet();
+            QApplication::processEvents();
+        }
+        FRefusedBase.clear();
+        // What the user is told: the messages, the window's own texts and those of a window the save opened.
+        QStringList texts;
+        bool dialog = false;
+        for (std::size_t i = mark; i < FDialogs.Shown().size(); ++i) {
+            const TShownDialog& shown = FDialogs.Shown()[i];
+            dialog = dialog || shown.Kind == sdkSaveFile;
+            if (shown.Kind == sdkMessage)
+                texts << shown.Msg;
+        }
+        std::vector<QPointer<QWidget>> opened;
+        for (QWidget* w : ShownTopLevelWindows())
+            if (!shownBefore.count(w))
+                opened.emplace_back(w);
+        QStringList windowTexts;
+        if (window)
+            windowTexts << SweptWindowState(window, {}, Restless).split(QLatin1Char('\n'));
+        for (const QPointer<QWidget>& w : opened)
+            if (w)
+                windowTexts << SweptWindowState(w).split(QLatin1Char('\n'));
+        bool told = false;
+        for (const QString& text : texts + windowTexts)
+            told = told || (text.contains(refused.File) && text.contains(refused.Reason));
+        QStringList faults;
+        if (!dialog)
+            faults << QStringLiteral("raised no save dialog again");
+        else if (!told)
+            faults << QStringLiteral("no text names \"%1.*\" with \"%2\"; the messages: %3")
+                          .arg(refused.File, refused.Reason,
+                               texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(" | ")));
+        if (FolderHolds(refusedIn) != before)
+            faults << QStringLiteral("the disk changed: %1 held\n%2\nand holds\n%3")
+                          .arg(refusedIn, before.join(QLatin1Char('\n')), FolderHolds(refusedIn).join(QLatin1Char('\n')));
+        refused.Fault = faults.join(QStringLiteral("; "));
+        for (const QPointer<QWidget>& w : opened)
+            if (w && w->isVisible() && w != Window) {
+                w->close();
+                QApplication::processEvents();
+            }
+        Save.Refused.push_back(refused);
+    }
 }
 
 void TActionSweep::TriggerChoice(QWidget* Window, const TMenuChoice& Choice)
@@ -527,6 +695,20 @@ QStringList TActionSweep::Faults(const std::map<QString, QString>& WithoutEffect
     for (const QString& label : FChangingByItself)
         faults << label + QStringLiteral(" changes by itself: no change it shows can be told an action's");
     faults << FUntitled;
+    for (const TSweptSave& save : FSaves) {
+        const QString where = save.Window + QStringLiteral(": ") + save.Name + QStringLiteral(" (a save of .") + save.Kind
+                              + QStringLiteral(")");
+        if (!save.Written.isEmpty())
+            faults << where + QStringLiteral(": ") + save.Written;
+        if (save.Refused.size() < 3)
+            faults << where + QStringLiteral(": its refusals were not all walked (the window closed)");
+        for (const TSweptSave::TRefused& refused : save.Refused)
+            if (!refused.Fault.isEmpty())
+                faults << where + QStringLiteral(" into ") + QString::fromLatin1(RefusalName(refused.Refusal))
+                              + QStringLiteral(": ") + refused.Fault;
+    }
+    if (int(FSaves.size()) < SavesAtLeast)
+        faults << QStringLiteral("%1 saves reached, fewer than the %2 the sweep must reach").arg(FSaves.size()).arg(SavesAtLeast);
     for (const TSweptAction& swept : FSwept) {
         const bool listed = WithoutEffect.count(swept.Name) > 0;
         if (swept.Effects.isEmpty() && !listed)
@@ -547,10 +729,30 @@ QString TActionSweep::Report() const
     return lines.join('\n');
 }
 
+QString TActionSweep::SavesReport() const
+{
+    QStringList lines;
+    for (const TSweptSave& save : FSaves) {
+        QStringList refusals;
+        for (const TSweptSave::TRefused& refused : save.Refused)
+            refusals << QString::fromLatin1(RefusalName(refused.Refusal))
+                            + (refused.Fault.isEmpty() ? QStringLiteral(" told") : QStringLiteral(" NOT told"));
+        lines << QStringLiteral("save: %1: %2 -> .%3 %4; refused: %5")
+                     .arg(save.Window, save.Name, save.Kind,
+                          save.Written.isEmpty() ? QStringLiteral("written") : QStringLiteral("NOT written"),
+                          refusals.join(QStringLiteral(", ")));
+    }
+    if (WalksSaves)
+        lines << QStringLiteral("saves walked: %1 (at least %2)").arg(FSaves.size()).arg(SavesAtLeast);
+    return lines.join('\n');
+}
+
 QStringList TActionSweep::Run(QWidget* Window, const QString& Label, const std::map<QString, QString>& WithoutEffect)
 {
     const bool open = Sweep(Window, Label);
     std::cout << Report().toStdString() << std::endl;
+    if (WalksSaves)
+        std::cout << SavesReport().toStdString() << std::endl;
     QStringList faults = Faults(WithoutEffect);
     if (!open)
         faults << Label + QStringLiteral(" closed under the sweep");

@@ -11,6 +11,12 @@
 // (a check box, a checkable action) is no effect of its own: what it changes elsewhere is, and it is ticked back
 // afterwards. Windows an action opened are closed again. An action that widens or undoes a zoom meets the charts
 // zoomed in first with the window's own "Zoom +", as the user uses it.
+//
+// An action that raised a save dialog is a save: answered with a new file of the folder it must write that file,
+// and it is then triggered again once for each way the system refuses a save (a folder that is a file, a folder
+// under /proc, an existing file that cannot be replaced: the disk full under a file size limit, which binds the
+// superuser too, the overwrite question answered Yes). Each refusal must be told with the file's name and the
+// system's own reason (in a message, or in the window's texts), and leave the disk as it was.
 #pragma once
 
 #include "support/ScriptedDialogs.h"
@@ -61,6 +67,26 @@ struct TSweptAction
     QStringList Effects;
 };
 
+// The ways the system refuses a save that the sweep walks for every save.
+enum class TSaveRefusal { FolderIsAFile, UnderProc, ExistingFileKept };
+
+// One save of a window and what became of it: the good file it wrote, and each refusal as it was told.
+struct TSweptSave
+{
+    QString Window;
+    QString Name;
+    QString Kind;           // the kind of file (the dialog's extension)
+    QString Written;        // the good path's fault, empty when it wrote the file answered
+    struct TRefused
+    {
+        TSaveRefusal Refusal;
+        QString File;   // the name answered, without the extension the program may change
+        QString Reason; // the system's own words
+        QString Fault;  // empty when the refusal was told and the disk kept
+    };
+    std::vector<TRefused> Refused;
+};
+
 class TActionSweep
 {
 public:
@@ -95,12 +121,25 @@ public:
     bool TriggerNamed(QWidget* Window, const QString& Label, const QString& Name);
 
     const std::vector<TSweptAction>& Swept() const { return FSwept; }
+    // The saves found, each with its good path and its refusals walked.
+    const std::vector<TSweptSave>& Saves() const { return FSaves; }
+    // Saves are walked as above (good file written, each refusal told); off, a save dialog is one effect as any.
+    // A sweep that answers the dialogs itself leaves it off.
+    bool WalksSaves = false;
+    // How many saves the sweep must reach (Faults names a sweep that reached fewer).
+    int SavesAtLeast = 0;
+    // Actions whose save dialog only chooses the file a later act writes (a recording's "Browse..."), by name: no
+    // save of their own.
+    std::set<QString> ChoosesAFile;
     // The actions that showed no effect and are not in WithoutEffect (name: the reason the window shows none),
-    // the listed ones that showed one, and those that raised a file dialog without a title; empty when the
-    // sweep holds.
+    // the listed ones that showed one, those that raised a file dialog without a title, the saves that did not
+    // write the good file or did not tell a refusal with the file and the system's reason, and fewer saves than
+    // SavesAtLeast; empty when the sweep holds.
     QStringList Faults(const std::map<QString, QString>& WithoutEffect) const;
     // The windows and actions reached, one line each, with their effects.
     QString Report() const;
+    // The saves reached, one line each, with their good path and their refusals, and how many there were.
+    QString SavesReport() const;
     // Sweeps the window, prints the report and answers the faults against WithoutEffect; a window that closed
     // under the sweep is a fault of its own.
     QStringList Run(QWidget* Window, const QString& Label, const std::map<QString, QString>& WithoutEffect);
@@ -115,6 +154,8 @@ private:
     std::vector<TMenuChoice> MenuChoices(QWidget* Window);
     void TriggerChoice(QWidget* Window, const TMenuChoice& Choice);
     QStringList Files() const;
+    // The save just triggered (by Do) walked again with each refusal.
+    void WalkRefusals(QWidget* Window, TSweptSave& Save, const std::function<void()>& Do);
 
     TScriptedDialogs& FDialogs;
     QString FFolder;
@@ -122,6 +163,9 @@ private:
     QString FLabel;
     std::set<QString> FDone;
     std::vector<TSweptAction> FSwept;
+    std::vector<TSweptSave> FSaves;
+    // While a refusal is walked: the name its save dialog answers (without extension), else empty.
+    QString FRefusedBase;
     QStringList FChangingByItself;
     // The actions whose file dialog had no title.
     QStringList FUntitled;
