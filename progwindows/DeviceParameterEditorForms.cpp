@@ -965,17 +965,25 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
             return false;
     }
     FLastLoadedFileName = name;
-    // The user's list stays as it is until values from the file are about to be copied in (see the check
-    // at apply): a refused or failed file leaves every tick and every unsent edit where it was.
+    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
+    // What the form shows and offers before the load is what a refused file leaves: the user's list stays as it
+    // is until values from the file are about to be copied in (see the check at apply), and the values of a file
+    // shown to correct, which the next file is read over, are kept aside until the file is taken.
+    TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
+    const bool applyAllBefore = ui->ApplyAllGomb->isEnabled();
+    const bool loadedOkBefore = FNewParamHolderLoadedOk;
+    const bool anyErrorBefore = FAnyError;
+    TOwnedPtr<TParameterHolder> fileShownBefore;
+    if (shownBefore && shownBefore == loader->TemporaryParameterHolder()) {
+        fileShownBefore = CreateOwned<TParameterHolder>(nullptr);
+        fileShownBefore->SetParameters(shownBefore->Parameters());
+    }
     FNewParamHolderLoadedOk = false;
     ui->DownloadToDeviceGomb->setEnabled(false);
     ui->ApplyAllGomb->setEnabled(false);
     FAnyError = false;
     FValuesNotRead.clear();
 
-    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
-    TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
-    const bool applyAllBefore = ui->ApplyAllGomb->isEnabled();
     FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
     const QPointer<TDeviceParameterEditorForm> alive(this);
     FFileLoadRunning = true;
@@ -996,8 +1004,16 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
                           && code != SLE_RecordNumberMissing)
                          || !FValuesNotRead.isEmpty();
     if (refused) {
+        if (fileShownBefore && loader->TemporaryParameterHolder()) {
+            // The file's values shown before go back into the list the frame shows them from.
+            FParameterList_Frm->SetParameterHolder(nullptr);
+            loader->TemporaryParameterHolder()->SetParameters(fileShownBefore->Parameters());
+            shownBefore = loader->TemporaryParameterHolder();
+        }
         FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
         ui->ApplyAllGomb->setEnabled(applyAllBefore);
+        FNewParamHolderLoadedOk = loadedOkBefore;
+        FAnyError = anyErrorBefore;
     } else {
         if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
             ui->ApplyAllGomb->setEnabled(HasListToApplyTo());

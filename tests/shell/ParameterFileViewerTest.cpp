@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <cstdio>
@@ -100,6 +101,33 @@ protected:
                            "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n%3"
                            "  </Parameters_Data>\n</Parameter_Settings_File>\n")
                 .arg(aType)
+                .arg(aValues.size())
+                .arg(items);
+        QFile file(Dir.filePath(aName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
+    // An LN330 parameter file as the program writes it, each value as given.
+    QString ParFile(const QString& aName, const std::vector<std::pair<int, const char*>>& aValues) const
+    {
+        QString items;
+        for (const auto& [number, value] : aValues)
+            items += QStringLiteral("    <Item ID=\"%1\" Type=\"0\" Value=\"%2\" />\n").arg(number).arg(QLatin1String(value));
+        const QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Parameter_Settings_File>\n  <Header>\n"
+                           "    <Title>parameter list</Title>\n    <Version>2.1.0.0</Version>\n"
+                           "    <ModuleVersion>2.0.0.0</ModuleVersion>\n"
+                           "    <LocalSettings DecimalSeparator=\",\" ListItemSeparator=\";\" DateFormat=\"dd.mm.yy\" "
+                           "DateSeparator=\".\" TimeFormat=\"hh:mm:ss\" TimeSeparator=\":\" />\n"
+                           "    <Creation Date=\"14.12.26\" Time=\"23:24:48\" />\n    <DeviceDatas>\n"
+                           "      <FactoryInfo FactoryID=\"151\" FactoryName=\"Vantor\" />\n"
+                           "      <TypeInfo TypeID=\"3\" TypeName=\"LN330\" />\n"
+                           "      <SerialNumber>Q0001234</SerialNumber>\n      <DevID>1048581</DevID>\n"
+                           "      <Tag>LN330</Tag>\n    </DeviceDatas>\n    <Record_Number>%1</Record_Number>\n"
+                           "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n%2"
+                           "  </Parameters_Data>\n</Parameter_Settings_File>\n")
                 .arg(aValues.size())
                 .arg(items);
         QFile file(Dir.filePath(aName));
@@ -407,4 +435,72 @@ TEST_F(ParameterFileViewerTest, AParameterTheFileLacksIsShownAbsent)
     EXPECT_EQ(period->text(2), P(46)->ValueUnitDim());
     EXPECT_EQ(rowOf(45)->text(1), "-");
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty());
+}
+
+namespace {
+
+// What the viewer's table and buttons show: a line a row (its texts and tick), and the save button's state.
+QStringList ShownState(const TDeviceParameterEditorViewerForm* aViewer)
+{
+    QStringList shown;
+    const TParameterList_Frame* list = aViewer->ParameterListFrame();
+    for (int r = 0; r < list->RowCount(); ++r) {
+        const QTreeWidgetItem* row = list->Row(r);
+        QStringList cells;
+        for (int c = 0; c < row->columnCount(); ++c)
+            cells << row->text(c);
+        shown << cells.join(QLatin1Char('|')) + (row->checkState(0) == Qt::Checked ? QStringLiteral(" [x]") : QString());
+    }
+    shown << QStringLiteral("save %1").arg(aViewer->SaveToFileGomb()->isEnabled());
+    shown << QStringLiteral("load %1").arg(aViewer->LoadFromFileGomb()->isEnabled());
+    shown << QStringLiteral("apply %1").arg(aViewer->ApplyAllGomb()->isEnabled());
+    return shown;
+}
+
+} // namespace
+
+// A file refused whole (a value that is no number) leaves the viewer exactly as it stood: the rows and values shown
+// before, whether a clean file's in the model's list or the values of a file left to correct, its "Apply" and its
+// "Save to file..." as they were.
+TEST_F(ParameterFileViewerTest, ARefusedFileLeavesTheShownFileAsItWas)
+{
+    struct TCase
+    {
+        const char* Shown;
+        std::vector<std::pair<int, const char*>> Values;
+        bool ToCorrect;
+    };
+    const TCase cases[] = {
+        {"a clean file", {{3, "2"}, {4, "5"}, {13, "1"}}, false},
+        {"a file to correct", {{3, "2"}, {4, "5"}, {13, "250"}}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        Viewer = CreateOwned<TViewerProbe>(nullptr);
+        Viewer->Show();
+        Dialogs.Clear();
+        Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), c.Values));
+        if (c.ToCorrect)
+            Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+        ASSERT_EQ(Dialogs.MessageTexts().size(), c.ToCorrect ? 1 : 0);
+        ASSERT_EQ(Viewer->ApplyAllGomb()->isEnabled(), c.ToCorrect);
+        ASSERT_EQ(Viewer->ParameterListFrame()->ParameterHolder() == Viewer->CurrentDevice()->DeviceParameterHolder(),
+                  !c.ToCorrect);
+        const QStringList before = ShownState(Viewer.get());
+        ASSERT_GE(Viewer->ParameterListFrame()->AktParameterNum(), 3);
+        ASSERT_TRUE(Viewer->SaveToFileGomb()->isEnabled());
+
+        Dialogs.Clear();
+        Dialogs.AnswerFile(ParFile(QStringLiteral("bad.par"), {{3, "7"}, {4, "abc"}, {13, "2"}}));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("P04: \"abc\" is not a number.")))
+            << Dialogs.MessageTexts().front().toStdString();
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("Nothing was loaded from")));
+        EXPECT_EQ(ShownState(Viewer.get()), before);
+        EXPECT_EQ(Viewer->ApplyAllGomb()->isEnabled(), c.ToCorrect);
+    }
 }
