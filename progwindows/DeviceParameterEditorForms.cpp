@@ -986,11 +986,18 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
 
     FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
     const QPointer<TDeviceParameterEditorForm> alive(this);
+    // What the device holds read-only (its information, which a window's "Save all parameters" writes into the
+    // file) is no fault of the file: it is left out and told. A window that loads its settings file through the
+    // form tells it in its own outcome line.
+    const bool ownerTellsLeftOut = loader->SkipReadOnlyParameters();
+    loader->SetSkipReadOnlyParameters(true);
     FFileLoadRunning = true;
     const Integer taken = loader->LoadFromFile(name);
     if (!alive)
         return false;
     FFileLoadRunning = false;
+    loader->SetSkipReadOnlyParameters(ownerTellsLeftOut);
+    const QString leftOut = ownerTellsLeftOut || taken <= 0 ? QString() : MarkReadOnlyLeftOut();
     bool result = false;
     if (taken > 0) {
         FNewParamHolderLoadedOk = true;
@@ -1027,12 +1034,32 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
         ShowLoadMessage(tr("The parameters failed to load!\r\nCheck the file!") + FValuesNotRead + QStringLiteral("\r\n")
                             + tr("Nothing was loaded from the file \"%1\".").arg(name),
                         mtError);
+    else if (!leftOut.isEmpty())
+        ShowLoadMessage(tr("The parameters of the file \"%1\" were loaded.").arg(name) + QLatin1Char(' ') + leftOut,
+                        mtInformation);
     else
         ReportLoadError(code, name);
     if (!alive)
         return false;
     RefreshButtonsByTicks();
     return result;
+}
+
+QString TDeviceParameterEditorForm::MarkReadOnlyLeftOut()
+{
+    const std::vector<Integer>& skipped = FParameterSaveAndLoader->SkippedReadOnly();
+    if (skipped.empty())
+        return QString();
+    // Their rows in the form's list say why they hold no value of the file.
+    TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    QStringList numbers;
+    for (Integer number : skipped) {
+        numbers << Format(QStringLiteral("P%0.2d"), {number});
+        if (TParameterItem* item = items ? items->GetItemByPID(number) : nullptr)
+            item->SetStatusIndex(pstReadOnly);
+    }
+    FParameterList_Frm->RefreshValues();
+    return tr("Left out, as the device holds them read-only: %1.").arg(numbers.join(QStringLiteral(", ")));
 }
 
 void TDeviceParameterEditorForm::ShowLoadMessage(const QString& Msg, TMsgDlgType Type)

@@ -208,6 +208,9 @@ private:
     void ConnectControls();
     void BindSaveAndLoader();
     void ReportLoadError(Integer ErrorCode, const QString& FileName);
+    // Marks the parameters the last load left out as read-only in the form's list and tells them in a sentence;
+    // empty when it left none out.
+    QString MarkReadOnlyLeftOut();
     // The form's list is the frame's again when a refused file left nothing to correct.
     void ShowFormListUnlessLoadedListToCorrect();
     // Clears the transfer marks, the driver's table marks and the status texts of the ticked parameters.

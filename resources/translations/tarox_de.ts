@@ -6054,6 +6054,14 @@ Prüfen Sie die Datei!</translation>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
         <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
     </message>
+    <message>
+        <source>The parameters of the file &quot;%1&quot; were loaded.</source>
+        <translation>Die Parameter der Datei &quot;%1&quot; wurden geladen.</translation>
+    </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

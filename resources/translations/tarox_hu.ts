@@ -6054,6 +6054,14 @@ Ellenőrizze a fájlt!</translation>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
         <translation>Semmi nem töltődött be ebből a fájlból: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The parameters of the file &quot;%1&quot; were loaded.</source>
+        <translation>Betöltődtek a paraméterek ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
