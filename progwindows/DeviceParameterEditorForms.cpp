@@ -880,8 +880,13 @@ QString TDeviceParameterEditorForm::NotANumberLines() const
     const TParameterItems* items = loaded->Parameters();
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* p = items->GetItem(i);
-        if (LoadedValueNotANumber(p, device->GetItemByPID(p->ParameterNumberID())))
-            lines += QStringLiteral("\r\n") + tr("%1: \"%2\" is not a number.").arg(p->NumStr(), p->ValueInStr());
+        if (!LoadedValueNotANumber(p, device->GetItemByPID(p->ParameterNumberID())))
+            continue;
+        // A value cut from its row is told missing, not as an empty text that is no number.
+        lines += QStringLiteral("\r\n")
+                 + (p->ValueInStr().trimmed().isEmpty()
+                        ? tr("%1: the value is missing.").arg(p->NumStr())
+                        : tr("%1: \"%2\" is not a number.").arg(p->NumStr(), p->ValueInStr()));
     }
     return lines;
 }

@@ -5646,6 +5646,10 @@ Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translatio
         <source>%1 (%2): &quot;%3&quot; is not a number.</source>
         <translation>%1 (%2): &quot;%3&quot; ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>%1 (%2): the value is missing.</source>
+        <translation>%1 (%2): der Wert fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -6061,6 +6065,10 @@ Prüfen Sie die Datei!</translation>
     <message>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing.</source>
+        <translation>%1: der Wert fehlt.</translation>
     </message>
 </context>
 <context>

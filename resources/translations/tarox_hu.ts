@@ -5646,6 +5646,10 @@ A betöltött beállítások ellenőrzése hibákat talált!</translation>
         <source>%1 (%2): &quot;%3&quot; is not a number.</source>
         <translation>%1 (%2): &quot;%3&quot; nem szám.</translation>
     </message>
+    <message>
+        <source>%1 (%2): the value is missing.</source>
+        <translation>%1 (%2): hiányzik az érték.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -6061,6 +6065,10 @@ Ellenőrizze a fájlt!</translation>
     <message>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing.</source>
+        <translation>%1: hiányzik az érték.</translation>
     </message>
 </context>
 <context>

@@ -725,24 +725,28 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
         }
         ASSERT_GE(bad, 0);
         const float held = items->GetItemByPID(bad)->Value();
-        ASSERT_NO_FATAL_FAILURE(WriteByHand(
-            kind, saved, file, {{bad, QStringLiteral("abc")}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
         const QString named = QStringLiteral("P%1").arg(bad, 2, 10, QLatin1Char('0'));
-
-        Dialogs.Clear();
-        Dialogs.AnswerFile(file);
-        Dialogs.AnswerMessage(mrOk);
-        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-        ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
         const TParameterItem* item = items->GetItemByPID(bad);
-        const QString entry = tm450 ? QStringLiteral("\r\n%1 (%2): \"abc\" is not a number.")
-                                          .arg(item->GetDisplayName(), item->Name())
-                                    : QStringLiteral("\r\n%1: \"abc\" is not a number.\r\n").arg(named);
-        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(entry)) << Dialogs.MessageTexts().front().toStdString();
-        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
-        EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
-        EXPECT_FALSE(Window->IsSettingsChanged());
-        EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+        // A value cut from its row is told missing, by the parameter's name as well.
+        for (const QString& text : {QStringLiteral("abc"), QString()}) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_NO_FATAL_FAILURE(WriteByHand(
+                kind, saved, file, {{bad, text}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+            const QString what = text.isEmpty() ? QStringLiteral("the value is missing.")
+                                                : QStringLiteral("\"%1\" is not a number.").arg(text);
+            const QString entry = tm450 ? QStringLiteral("\r\n%1 (%2): %3").arg(item->GetDisplayName(), item->Name(), what)
+                                        : QStringLiteral("\r\n%1: %2\r\n").arg(named, what);
+            EXPECT_TRUE(Dialogs.MessageTexts().front().contains(entry)) << Dialogs.MessageTexts().front().toStdString();
+            EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+            EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+        }
     });
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }

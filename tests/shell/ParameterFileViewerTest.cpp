@@ -504,3 +504,58 @@ TEST_F(ParameterFileViewerTest, ARefusedFileLeavesTheShownFileAsItWas)
         EXPECT_EQ(Viewer->ApplyAllGomb()->isEnabled(), c.ToCorrect);
     }
 }
+
+// A parameter file whose value is cut from a row (of the CSV, text or program's kind) is refused whole, as one whose
+// value is no number is: the message names the parameter and says its value is missing, and the viewer keeps the file
+// it showed.
+TEST_F(ParameterFileViewerTest, AValueCutFromItsRowIsNamedAsMissing)
+{
+    struct TCase
+    {
+        const char* Form;
+        QByteArray Cut; // the file's text with P05's value cut
+    };
+    const QByteArray csvHead = "Parameter Identification Number,Parameter Type,Parameter Value\r\n";
+    const auto read = [](const QString& aFile) {
+        QFile file(aFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray txt = read(TextFile(QStringLiteral("cut.txt"), 3, {{3, 7}, {5, 4}, {13, 2}}));
+    txt.replace("P05_VALUE=4", "P05_VALUE=");
+    QByteArray par = read(ParFile(QStringLiteral("cut.par"), {{3, "7"}, {5, "4"}, {13, "2"}}));
+    QByteArray parNoValue = par;
+    par.replace("ID=\"5\" Type=\"0\" Value=\"4\"", "ID=\"5\" Type=\"0\" Value=\"\"");
+    parNoValue.replace("ID=\"5\" Type=\"0\" Value=\"4\"", "ID=\"5\" Type=\"0\"");
+    const TCase cases[] = {
+        {"csv", csvHead + "P03,0,7\r\nP05,0,\r\nP13,0,2\r\n"},
+        {"csv", csvHead + "P03,0,7\r\nP05,0\r\nP13,0,2\r\n"},
+        {"txt", txt},
+        {"par", par},
+        {"par", parNoValue},
+    };
+    Viewer->Show();
+    Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), {{3, "2"}, {5, "3"}, {13, "1"}}));
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+    ASSERT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    const QStringList before = ShownState(Viewer.get());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cut.toStdString());
+        const QString name = Dir.filePath(QStringLiteral("cut-value.") + QLatin1String(c.Form));
+        {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.Cut);
+        }
+        Dialogs.Clear();
+        Dialogs.AnswerFile(name);
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_EQ(Dialogs.MessageTexts().front(),
+                  QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\nP05: the value is missing.\r\n"
+                                 "Nothing was loaded from the file \"%1\".")
+                      .arg(name));
+        EXPECT_EQ(ShownState(Viewer.get()), before);
+    }
+}
