@@ -885,9 +885,13 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         if (!ok && idRead && fields.size() >= 2 && fields.size() <= 3 && valueText.trimmed().isEmpty()) {
             Integer given = t_pvalue_single;
             const bool typeRead = typeText.trimmed().isEmpty() || TryStrToInt(typeText, given);
-            if (typeRead && IsNumericType(static_cast<TParamValueType>(given))) {
-                p.Type = static_cast<TParamValueType>(given);
-                p.ValueError = true;
+            const auto givenType = static_cast<TParamValueType>(given);
+            // An empty text is written as an empty field, and reads back as that text.
+            const bool emptyText = fields.size() == 3 && valueText.isEmpty() && typeRead
+                                   && (givenType == t_pvalue_string || givenType == t_pvalue_string4);
+            if (emptyText || (typeRead && IsNumericType(givenType))) {
+                p.Type = givenType;
+                p.ValueError = !emptyText;
                 params.push_back(p);
                 if (!DoLoadProgress(lines, read))
                     return refuse(SLE_LoadCancelled);

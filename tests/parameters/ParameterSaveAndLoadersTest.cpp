@@ -418,6 +418,12 @@ TEST_F(ParameterFilesTest, MatchingGivesEachLoadedParameterItsStatus)
               1);
     EXPECT_EQ(Param(1)->Value(), 4.5f);
     EXPECT_EQ(Param(4)->ValueInStr(), QStringLiteral("TANK 1"));
+    // An empty text, as a CSV file writes it (an empty field), is that text, not a row cut short.
+    EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("empty.CSV"),
+                                         "Parameter Identification Number;Parameter Type;Parameter Value\r\n"
+                                         "P04;3;\r\nP01;0;4,5\r\n")),
+              2);
+    EXPECT_EQ(Param(4)->ValueInStr(), QString());
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
 }
 
