@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr TParamItemBesorolasTypes QuickSaveGroups = ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info);
@@ -178,6 +180,8 @@ void TDeviceParameterEditorForm::Notification(TComponent* AComponent, TOperation
         return;
     // What goes with a device goes before it: its list and identity are let go as they go, and the device
     // itself hands the network back while the network still stands.
+    if (AComponent == FShownBeforeLoad)
+        FShownBeforeLoad = nullptr;
     if (AComponent == FParameterHolder) {
         FParameterHolder = nullptr;
         BindParameterHolder(nullptr);
@@ -329,6 +333,9 @@ void TDeviceParameterEditorForm::BindParameterHolder(TParameterHolder* Value)
     else
         Value->FreeNotification(this);
     FParameterHolder = Value;
+    // The list shown before a running load is let go (and may be freed): the load ends on the new one.
+    if (old == FShownBeforeLoad)
+        FShownBeforeLoad = nullptr;
     FParameterSaveAndLoader->SetSaveLoadParameterHolder(Value);
     if (old && old->Owner() == this)
         Free(old);
@@ -989,6 +996,9 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     FAnyError = false;
     FValuesNotRead.clear();
 
+    // A load may free the list shown before (a viewer takes the model the file names): the form is told, and
+    // then shows its list as it is after the load.
+    FShownBeforeLoad = shownBefore;
     FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
     const QPointer<TDeviceParameterEditorForm> alive(this);
     // What the device holds read-only (its information, which a window's "Save all parameters" writes into the
@@ -1001,6 +1011,7 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     if (!alive)
         return false;
     FFileLoadRunning = false;
+    shownBefore = std::exchange(FShownBeforeLoad, nullptr);
     loader->SetSkipReadOnlyParameters(ownerTellsLeftOut);
     const QString leftOut = ownerTellsLeftOut || taken <= 0 ? QString() : MarkReadOnlyLeftOut();
     bool result = false;

@@ -266,6 +266,9 @@ protected:
     // The values of the file just read that are no number where the device keeps one, a line each: the file is
     // refused whole for them.
     QString FValuesNotRead;
+    // The list the frame showed before the running load, while it stands (the form's list, whose going the form
+    // is told of; or the loader's own list of the file shown).
+    TParameterHolder* FShownBeforeLoad = nullptr;
     // A file is being read (its progress lets the message loop turn).
     bool FFileLoadRunning = false;
     QString FSaveFilename;

@@ -559,3 +559,31 @@ TEST_F(ParameterFileViewerTest, AValueCutFromItsRowIsNamedAsMissing)
         EXPECT_EQ(ShownState(Viewer.get()), before);
     }
 }
+
+// A refused file of another model than the one shown (the viewer has taken the file's model while reading it) is told,
+// and the viewer stands on that model's list: the list shown before is gone (the viewer fell on it).
+TEST_F(ParameterFileViewerTest, ARefusedFileOfAnotherModelIsTold)
+{
+    Viewer->Show();
+    Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), {{3, "2"}, {5, "3"}, {13, "1"}}));
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+    QString other = TextFile(QStringLiteral("lp.txt"), 4, {{13, 2}});
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("P13_VALUE=2", "P13_VALUE=abc");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    Dialogs.Clear();
+    Dialogs.AnswerFile(other);
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("P13: \"abc\" is not a number.")));
+    ASSERT_NE(Viewer->CurrentDevice(), nullptr);
+    EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+}
