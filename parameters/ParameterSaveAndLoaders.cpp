@@ -213,13 +213,14 @@ bool NumberItemNotANumber(pugi::xml_node Node, Integer& ID, Integer& Type, QStri
     if (!Node || Node.type() != pugi::node_element || FromPugi(Node.name()) != ParameterDefinitionBlock::ItemName)
         return false;
     Integer id = 0, type = 0;
+    // An item whose value is cut away (without its attribute) is one whose value is missing: named as well.
     if (!TryStrToInt(AttributeText(Node, QStringLiteral("ID")), id)
-        || !TryStrToInt(AttributeText(Node, QStringLiteral("Type")), type) || !HasAttribute(Node, QStringLiteral("Value"))
+        || !TryStrToInt(AttributeText(Node, QStringLiteral("Type")), type)
         || (type != t_pvalue_single && type != t_pvalue_integer))
         return false;
     ID = id;
     Type = type;
-    Text = AttributeText(Node, QStringLiteral("Value"));
+    Text = HasAttribute(Node, QStringLiteral("Value")) ? AttributeText(Node, QStringLiteral("Value")) : QString();
     return true;
 }
 
@@ -877,14 +878,30 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         Integer type = 0;
         const QString typeText = fields.value(1);
         const QString valueText = fields.value(2);
-        bool ok = fields.size() >= 3 && pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID);
+        const bool idRead = pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID);
+        bool ok = fields.size() >= 3 && idRead && !valueText.isEmpty();
         if (ok && !typeText.trimmed().isEmpty() && TryStrToInt(typeText, type))
             ok = type >= t_pvalue_single && type <= t_pvalue_string;
         else
             type = t_pvalue_single;
-        // An empty text is a value the program writes (a unit left without a name); an empty number is not.
-        if (ok && valueText.isEmpty())
-            ok = type == t_pvalue_string4 || type == t_pvalue_string;
+        // A row of a number whose value is cut (its field empty, or gone with its separator) names its parameter:
+        // a value error like one that is no number, the file refused whole for it. A text may be empty.
+        if (!ok && idRead && fields.size() >= 2 && fields.size() <= 3 && valueText.trimmed().isEmpty()) {
+            Integer given = t_pvalue_single;
+            const bool typeRead = typeText.trimmed().isEmpty() || TryStrToInt(typeText, given);
+            const auto givenType = static_cast<TParamValueType>(given);
+            // An empty text is written as an empty field, and reads back as that text.
+            const bool emptyText = fields.size() == 3 && valueText.isEmpty() && typeRead
+                                   && (givenType == t_pvalue_string || givenType == t_pvalue_string4);
+            if (emptyText || (typeRead && IsNumericType(givenType))) {
+                p.Type = givenType;
+                p.ValueError = !emptyText;
+                params.push_back(p);
+                if (!DoLoadProgress(lines, read))
+                    return refuse(SLE_LoadCancelled);
+                continue;
+            }
+        }
         if (ok) {
             p.Type = static_cast<TParamValueType>(type);
             p.Text = valueText;

@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr TParamItemBesorolasTypes QuickSaveGroups = ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info);
@@ -178,6 +180,8 @@ void TDeviceParameterEditorForm::Notification(TComponent* AComponent, TOperation
         return;
     // What goes with a device goes before it: its list and identity are let go as they go, and the device
     // itself hands the network back while the network still stands.
+    if (AComponent == FShownBeforeLoad)
+        FShownBeforeLoad = nullptr;
     if (AComponent == FParameterHolder) {
         FParameterHolder = nullptr;
         BindParameterHolder(nullptr);
@@ -329,6 +333,9 @@ void TDeviceParameterEditorForm::BindParameterHolder(TParameterHolder* Value)
     else
         Value->FreeNotification(this);
     FParameterHolder = Value;
+    // The list shown before a running load is let go (and may be freed): the load ends on the new one.
+    if (old == FShownBeforeLoad)
+        FShownBeforeLoad = nullptr;
     FParameterSaveAndLoader->SetSaveLoadParameterHolder(Value);
     if (old && old->Owner() == this)
         Free(old);
@@ -880,8 +887,13 @@ QString TDeviceParameterEditorForm::NotANumberLines() const
     const TParameterItems* items = loaded->Parameters();
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* p = items->GetItem(i);
-        if (LoadedValueNotANumber(p, device->GetItemByPID(p->ParameterNumberID())))
-            lines += QStringLiteral("\r\n") + tr("%1: \"%2\" is not a number.").arg(p->NumStr(), p->ValueInStr());
+        if (!LoadedValueNotANumber(p, device->GetItemByPID(p->ParameterNumberID())))
+            continue;
+        // A value cut from its row is told missing, not as an empty text that is no number.
+        lines += QStringLiteral("\r\n")
+                 + (p->ValueInStr().trimmed().isEmpty()
+                        ? tr("%1: the value is missing.").arg(p->NumStr())
+                        : tr("%1: \"%2\" is not a number.").arg(p->NumStr(), p->ValueInStr()));
     }
     return lines;
 }
@@ -965,24 +977,43 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
             return false;
     }
     FLastLoadedFileName = name;
-    // The user's list stays as it is until values from the file are about to be copied in (see the check
-    // at apply): a refused or failed file leaves every tick and every unsent edit where it was.
+    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
+    // What the form shows and offers before the load is what a refused file leaves: the user's list stays as it
+    // is until values from the file are about to be copied in (see the check at apply), and the values of a file
+    // shown to correct, which the next file is read over, are kept aside until the file is taken.
+    TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
+    const bool applyAllBefore = ui->ApplyAllGomb->isEnabled();
+    const bool loadedOkBefore = FNewParamHolderLoadedOk;
+    const bool anyErrorBefore = FAnyError;
+    TOwnedPtr<TParameterHolder> fileShownBefore;
+    if (shownBefore && shownBefore == loader->TemporaryParameterHolder()) {
+        fileShownBefore = CreateOwned<TParameterHolder>(nullptr);
+        fileShownBefore->SetParameters(shownBefore->Parameters());
+    }
     FNewParamHolderLoadedOk = false;
     ui->DownloadToDeviceGomb->setEnabled(false);
     ui->ApplyAllGomb->setEnabled(false);
     FAnyError = false;
     FValuesNotRead.clear();
 
-    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
-    TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
-    const bool applyAllBefore = ui->ApplyAllGomb->isEnabled();
+    // A load may free the list shown before (a viewer takes the model the file names): the form is told, and
+    // then shows its list as it is after the load.
+    FShownBeforeLoad = shownBefore;
     FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
     const QPointer<TDeviceParameterEditorForm> alive(this);
+    // What the device holds read-only (its information, which a window's "Save all parameters" writes into the
+    // file) is no fault of the file: it is left out and told. A window that loads its settings file through the
+    // form tells it in its own outcome line.
+    const bool ownerTellsLeftOut = loader->SkipReadOnlyParameters();
+    loader->SetSkipReadOnlyParameters(true);
     FFileLoadRunning = true;
     const Integer taken = loader->LoadFromFile(name);
     if (!alive)
         return false;
     FFileLoadRunning = false;
+    shownBefore = std::exchange(FShownBeforeLoad, nullptr);
+    loader->SetSkipReadOnlyParameters(ownerTellsLeftOut);
+    const QString leftOut = ownerTellsLeftOut || taken <= 0 ? QString() : MarkReadOnlyLeftOut();
     bool result = false;
     if (taken > 0) {
         FNewParamHolderLoadedOk = true;
@@ -996,8 +1027,16 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
                           && code != SLE_RecordNumberMissing)
                          || !FValuesNotRead.isEmpty();
     if (refused) {
+        if (fileShownBefore && loader->TemporaryParameterHolder()) {
+            // The file's values shown before go back into the list the frame shows them from.
+            FParameterList_Frm->SetParameterHolder(nullptr);
+            loader->TemporaryParameterHolder()->SetParameters(fileShownBefore->Parameters());
+            shownBefore = loader->TemporaryParameterHolder();
+        }
         FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
         ui->ApplyAllGomb->setEnabled(applyAllBefore);
+        FNewParamHolderLoadedOk = loadedOkBefore;
+        FAnyError = anyErrorBefore;
     } else {
         if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
             ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
@@ -1011,12 +1050,32 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
         ShowLoadMessage(tr("The parameters failed to load!\r\nCheck the file!") + FValuesNotRead + QStringLiteral("\r\n")
                             + tr("Nothing was loaded from the file \"%1\".").arg(name),
                         mtError);
+    else if (!leftOut.isEmpty())
+        ShowLoadMessage(tr("The parameters of the file \"%1\" were loaded.").arg(name) + QLatin1Char(' ') + leftOut,
+                        mtInformation);
     else
         ReportLoadError(code, name);
     if (!alive)
         return false;
     RefreshButtonsByTicks();
     return result;
+}
+
+QString TDeviceParameterEditorForm::MarkReadOnlyLeftOut()
+{
+    const std::vector<Integer>& skipped = FParameterSaveAndLoader->SkippedReadOnly();
+    if (skipped.empty())
+        return QString();
+    // Their rows in the form's list say why they hold no value of the file.
+    TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    QStringList numbers;
+    for (Integer number : skipped) {
+        numbers << Format(QStringLiteral("P%0.2d"), {number});
+        if (TParameterItem* item = items ? items->GetItemByPID(number) : nullptr)
+            item->SetStatusIndex(pstReadOnly);
+    }
+    FParameterList_Frm->RefreshValues();
+    return tr("Left out, as the device holds them read-only: %1.").arg(numbers.join(QStringLiteral(", ")));
 }
 
 void TDeviceParameterEditorForm::ShowLoadMessage(const QString& Msg, TMsgDlgType Type)

@@ -208,6 +208,9 @@ private:
     void ConnectControls();
     void BindSaveAndLoader();
     void ReportLoadError(Integer ErrorCode, const QString& FileName);
+    // Marks the parameters the last load left out as read-only in the form's list and tells them in a sentence;
+    // empty when it left none out.
+    QString MarkReadOnlyLeftOut();
     // The form's list is the frame's again when a refused file left nothing to correct.
     void ShowFormListUnlessLoadedListToCorrect();
     // Clears the transfer marks, the driver's table marks and the status texts of the ticked parameters.
@@ -263,6 +266,9 @@ protected:
     // The values of the file just read that are no number where the device keeps one, a line each: the file is
     // refused whole for them.
     QString FValuesNotRead;
+    // The list the frame showed before the running load, while it stands (the form's list, whose going the form
+    // is told of; or the loader's own list of the file shown).
+    TParameterHolder* FShownBeforeLoad = nullptr;
     // A file is being read (its progress lets the message loop turn).
     bool FFileLoadRunning = false;
     QString FSaveFilename;

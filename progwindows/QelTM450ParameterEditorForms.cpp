@@ -457,8 +457,11 @@ void TDevQelTM450ParameterEditorForm::RefuseFileValue(const TParameterItem* Load
 {
     const Integer id = Device->ParameterNumberID();
     if (LoadedValueNotANumber(Loaded, Device)) {
-        FRefusedFileValues << tr("%1 (%2): \"%3\" is not a number.")
-                                  .arg(Loaded->GetDisplayName(), Device->Name(), Loaded->ValueInStr());
+        // A value cut from its row is told missing, not as an empty text that is no number.
+        FRefusedFileValues << (Loaded->ValueInStr().trimmed().isEmpty()
+                                   ? tr("%1 (%2): the value is missing.").arg(Loaded->GetDisplayName(), Device->Name())
+                                   : tr("%1 (%2): \"%3\" is not a number.")
+                                         .arg(Loaded->GetDisplayName(), Device->Name(), Loaded->ValueInStr()));
         return;
     }
     QString reason;

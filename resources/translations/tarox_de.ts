@@ -5662,6 +5662,10 @@ Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translatio
         <source>%1 (%2): &quot;%3&quot; is not a number.</source>
         <translation>%1 (%2): &quot;%3&quot; ist keine Zahl.</translation>
     </message>
+    <message>
+        <source>%1 (%2): the value is missing.</source>
+        <translation>%1 (%2): der Wert fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -6069,6 +6073,18 @@ Prüfen Sie die Datei!</translation>
     <message>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
         <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The parameters of the file &quot;%1&quot; were loaded.</source>
+        <translation>Die Parameter der Datei &quot;%1&quot; wurden geladen.</translation>
+    </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing.</source>
+        <translation>%1: der Wert fehlt.</translation>
     </message>
 </context>
 <context>

@@ -5662,6 +5662,10 @@ A betöltött beállítások ellenőrzése hibákat talált!</translation>
         <source>%1 (%2): &quot;%3&quot; is not a number.</source>
         <translation>%1 (%2): &quot;%3&quot; nem szám.</translation>
     </message>
+    <message>
+        <source>%1 (%2): the value is missing.</source>
+        <translation>%1 (%2): hiányzik az érték.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -6069,6 +6073,18 @@ Ellenőrizze a fájlt!</translation>
     <message>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
         <translation>Semmi nem töltődött be ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The parameters of the file &quot;%1&quot; were loaded.</source>
+        <translation>Betöltődtek a paraméterek ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing.</source>
+        <translation>%1: hiányzik az érték.</translation>
     </message>
 </context>
 <context>

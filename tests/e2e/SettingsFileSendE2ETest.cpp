@@ -25,6 +25,8 @@
 #include "progwindows/measureoptimalizeframeU_Lx330.h"
 #include "progwindows/measureoptimalizeframeU_Y310.h"
 #include "progwindows/parameters_frameU.h"
+#include "progwindows/ParameterList_frameU.h"
+#include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
@@ -213,6 +215,52 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
         EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+    // The stand-alone parameter editor takes the window's own file as the window does: with "Load from file..." it
+    // shows the file's values against the model's list, with no error to correct, and tells the parameters the
+    // device holds read-only as left out, in the window's words. A model it has no list of is shown as the file is.
+    void OpenInStandAloneEditor(const QString& File, const QStringList& ReadOnly)
+    {
+        TOwnedPtr<TDeviceParameterEditorViewerForm> editor = CreateOwned<TDeviceParameterEditorViewerForm>(nullptr);
+        editor->Show();
+        Dialogs.Clear();
+        Dialogs.AnswerFile(File);
+        const QString told =
+            QStringLiteral("Left out, as the device holds them read-only: %1.").arg(ReadOnly.join(QStringLiteral(", ")));
+        Dialogs.AnswerOthersWith({[](const TMessageDlgRequest&) { return mrOk; }, {}, {}});
+        QTest::mouseClick(editor->LoadFromFileGomb(), Qt::LeftButton);
+        Dialogs.AnswerOthersWith({});
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        const QStringList texts = Dialogs.MessageTexts();
+        if (!editor->CurrentDevice()) {
+            EXPECT_TRUE(texts.isEmpty()) << texts.join('\n').toStdString();
+            return;
+        }
+        ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
+        EXPECT_TRUE(texts.front().endsWith(told)) << texts.front().toStdString();
+        // The model's list stands in the table, with the file's settings taken and nothing left to correct.
+        TParameterList_Frame* list = editor->ParameterListFrame();
+        EXPECT_EQ(list->ParameterHolder(), editor->CurrentDevice()->DeviceParameterHolder());
+        EXPECT_FALSE(editor->ApplyAllGomb()->isEnabled());
+        EXPECT_TRUE(editor->SaveToFileGomb()->isEnabled());
+        const TParameterItem* sent = editor->CurrentDevice()->DeviceParameterHolder()->Parameters()->GetItemByPID(
+            GetParam().Param);
+        ASSERT_NE(sent, nullptr);
+        EXPECT_EQ(sent->StatusIndex(), pstValidated);
+        // Each one left out is there, read-only, told so in its row.
+        for (const QString& number : ReadOnly) {
+            const TParameterItem* item =
+                editor->CurrentDevice()->DeviceParameterHolder()->Parameters()->GetItemByPID(number.mid(1).toInt());
+            ASSERT_NE(item, nullptr) << number.toStdString();
+            EXPECT_TRUE(item->ReadOnlyParameter()) << number.toStdString();
+            const QTreeWidgetItem* row = nullptr;
+            for (int r = 0; r < list->RowCount() && !row; ++r)
+                if (list->Row(r)->data(0, TParameterList_Frame::rrParamNum).toInt() == number.mid(1).toInt())
+                    row = list->Row(r);
+            ASSERT_NE(row, nullptr) << number.toStdString();
+            EXPECT_EQ(row->text(3), QStringLiteral("The parameter is read only")) << number.toStdString();
+        }
+        Dialogs.Clear();
     }
     // "Send", confirmed: exactly the family's parameter reaches the device, which holds Value in it then, and the
     // outcome line names that parameter alone.
@@ -406,6 +454,7 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
             QStringLiteral("Left out, as the device holds them read-only: %1.").arg(readOnly.join(QStringLiteral(", ")))))
             << Window->OutcomeLine()->text().toStdString();
         EXPECT_FALSE(Window->IsSettingsChanged());
+        ASSERT_NO_FATAL_FAILURE(OpenInStandAloneEditor(File("all.par"), readOnly));
         ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
@@ -656,24 +705,28 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
         }
         ASSERT_GE(bad, 0);
         const float held = items->GetItemByPID(bad)->Value();
-        ASSERT_NO_FATAL_FAILURE(WriteByHand(
-            kind, saved, file, {{bad, QStringLiteral("abc")}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
         const QString named = QStringLiteral("P%1").arg(bad, 2, 10, QLatin1Char('0'));
-
-        Dialogs.Clear();
-        Dialogs.AnswerFile(file);
-        Dialogs.AnswerMessage(mrOk);
-        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-        ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
         const TParameterItem* item = items->GetItemByPID(bad);
-        const QString entry = tm450 ? QStringLiteral("\r\n%1 (%2): \"abc\" is not a number.")
-                                          .arg(item->GetDisplayName(), item->Name())
-                                    : QStringLiteral("\r\n%1: \"abc\" is not a number.\r\n").arg(named);
-        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(entry)) << Dialogs.MessageTexts().front().toStdString();
-        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
-        EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
-        EXPECT_FALSE(Window->IsSettingsChanged());
-        EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+        // A value cut from its row is told missing, by the parameter's name as well.
+        for (const QString& text : {QStringLiteral("abc"), QString()}) {
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_NO_FATAL_FAILURE(WriteByHand(
+                kind, saved, file, {{bad, text}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+            const QString what = text.isEmpty() ? QStringLiteral("the value is missing.")
+                                                : QStringLiteral("\"%1\" is not a number.").arg(text);
+            const QString entry = tm450 ? QStringLiteral("\r\n%1 (%2): %3").arg(item->GetDisplayName(), item->Name(), what)
+                                        : QStringLiteral("\r\n%1: %2\r\n").arg(named, what);
+            EXPECT_TRUE(Dialogs.MessageTexts().front().contains(entry)) << Dialogs.MessageTexts().front().toStdString();
+            EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+            EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+        }
     });
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }

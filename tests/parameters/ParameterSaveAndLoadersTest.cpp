@@ -419,6 +419,12 @@ TEST_F(ParameterFilesTest, MatchingGivesEachLoadedParameterItsStatus)
               1);
     EXPECT_EQ(Param(1)->Value(), 4.5f);
     EXPECT_EQ(Param(4)->ValueInStr(), QStringLiteral("TANK 1"));
+    // An empty text, as a CSV file writes it (an empty field), is that text, not a row cut short.
+    EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("empty.CSV"),
+                                         "Parameter Identification Number;Parameter Type;Parameter Value\r\n"
+                                         "P04;3;\r\nP01;0;4,5\r\n")),
+              2);
+    EXPECT_EQ(Param(4)->ValueInStr(), QString());
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
 }
 
@@ -547,7 +553,6 @@ TEST_F(ParameterFilesTest, DamagedCountOrLineRefusesTheWholeFile)
         {"text line that does not parse, no count",
          QByteArray(txt).replace("RECORD_NUMBER=6", "").replace("P02_VALUE=17", "P02 17"), SLE_FileUnreadable},
         {"CSV line that does not parse", QByteArray(csv).replace("P06;0;3,25\r\n", "P0x;;\r\n"), SLE_FileUnreadable},
-        {"CSV line cut short", QByteArray(csv).replace("P06;0;3,25\r\n", "P06;0\r\n"), SLE_FileUnreadable},
         // Nothing to be checked against: read whole, taken whole, and the code says so.
         {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""), SLE_RecordNumberMissing,
          6},
@@ -605,6 +610,9 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
     };
     const Case cases[] = {
         {"CSV number that does not read", QStringLiteral("v.CSV"), csvHeader + "P01;0;abc\r\nP05;0;1\r\n", 1},
+        // A value cut from its row is a value that does not read, of the parameter the row names.
+        {"CSV value cut", QStringLiteral("v.CSV"), csvHeader + "P01;0;\r\nP05;0;1\r\n", 1},
+        {"CSV value cut with its separator", QStringLiteral("v.CSV"), csvHeader + "P01;0\r\nP05;0;1\r\n", 1},
         {"CSV whole number that does not read", QStringLiteral("v.CSV"), csvHeader + "P02;1;1x\r\nP05;0;1\r\n", 2},
         // A whole number with a fraction would be cut to another value.
         {"CSV fraction for a whole number", QStringLiteral("v.CSV"), csvHeader + "P02;1;7,5\r\nP05;0;1\r\n", 2},

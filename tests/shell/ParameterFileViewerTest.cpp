@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <cstdio>
@@ -100,6 +101,33 @@ protected:
                            "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n%3"
                            "  </Parameters_Data>\n</Parameter_Settings_File>\n")
                 .arg(aType)
+                .arg(aValues.size())
+                .arg(items);
+        QFile file(Dir.filePath(aName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
+    // An LN330 parameter file as the program writes it, each value as given.
+    QString ParFile(const QString& aName, const std::vector<std::pair<int, const char*>>& aValues) const
+    {
+        QString items;
+        for (const auto& [number, value] : aValues)
+            items += QStringLiteral("    <Item ID=\"%1\" Type=\"0\" Value=\"%2\" />\n").arg(number).arg(QLatin1String(value));
+        const QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Parameter_Settings_File>\n  <Header>\n"
+                           "    <Title>parameter list</Title>\n    <Version>2.1.0.0</Version>\n"
+                           "    <ModuleVersion>2.0.0.0</ModuleVersion>\n"
+                           "    <LocalSettings DecimalSeparator=\",\" ListItemSeparator=\";\" DateFormat=\"dd.mm.yy\" "
+                           "DateSeparator=\".\" TimeFormat=\"hh:mm:ss\" TimeSeparator=\":\" />\n"
+                           "    <Creation Date=\"14.12.26\" Time=\"23:24:48\" />\n    <DeviceDatas>\n"
+                           "      <FactoryInfo FactoryID=\"151\" FactoryName=\"Vantor\" />\n"
+                           "      <TypeInfo TypeID=\"3\" TypeName=\"LN330\" />\n"
+                           "      <SerialNumber>Q0001234</SerialNumber>\n      <DevID>1048581</DevID>\n"
+                           "      <Tag>LN330</Tag>\n    </DeviceDatas>\n    <Record_Number>%1</Record_Number>\n"
+                           "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n%2"
+                           "  </Parameters_Data>\n</Parameter_Settings_File>\n")
                 .arg(aValues.size())
                 .arg(items);
         QFile file(Dir.filePath(aName));
@@ -407,4 +435,155 @@ TEST_F(ParameterFileViewerTest, AParameterTheFileLacksIsShownAbsent)
     EXPECT_EQ(period->text(2), P(46)->ValueUnitDim());
     EXPECT_EQ(rowOf(45)->text(1), "-");
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty());
+}
+
+namespace {
+
+// What the viewer's table and buttons show: a line a row (its texts and tick), and the save button's state.
+QStringList ShownState(const TDeviceParameterEditorViewerForm* aViewer)
+{
+    QStringList shown;
+    const TParameterList_Frame* list = aViewer->ParameterListFrame();
+    for (int r = 0; r < list->RowCount(); ++r) {
+        const QTreeWidgetItem* row = list->Row(r);
+        QStringList cells;
+        for (int c = 0; c < row->columnCount(); ++c)
+            cells << row->text(c);
+        shown << cells.join(QLatin1Char('|')) + (row->checkState(0) == Qt::Checked ? QStringLiteral(" [x]") : QString());
+    }
+    shown << QStringLiteral("save %1").arg(aViewer->SaveToFileGomb()->isEnabled());
+    shown << QStringLiteral("load %1").arg(aViewer->LoadFromFileGomb()->isEnabled());
+    shown << QStringLiteral("apply %1").arg(aViewer->ApplyAllGomb()->isEnabled());
+    return shown;
+}
+
+} // namespace
+
+// A file refused whole (a value that is no number) leaves the viewer exactly as it stood: the rows and values shown
+// before, whether a clean file's in the model's list or the values of a file left to correct, its "Apply" and its
+// "Save to file..." as they were.
+TEST_F(ParameterFileViewerTest, ARefusedFileLeavesTheShownFileAsItWas)
+{
+    struct TCase
+    {
+        const char* Shown;
+        std::vector<std::pair<int, const char*>> Values;
+        bool ToCorrect;
+    };
+    const TCase cases[] = {
+        {"a clean file", {{3, "2"}, {4, "5"}, {13, "1"}}, false},
+        {"a file to correct", {{3, "2"}, {4, "5"}, {13, "250"}}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        Viewer = CreateOwned<TViewerProbe>(nullptr);
+        Viewer->Show();
+        Dialogs.Clear();
+        Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), c.Values));
+        if (c.ToCorrect)
+            Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+        ASSERT_EQ(Dialogs.MessageTexts().size(), c.ToCorrect ? 1 : 0);
+        ASSERT_EQ(Viewer->ApplyAllGomb()->isEnabled(), c.ToCorrect);
+        ASSERT_EQ(Viewer->ParameterListFrame()->ParameterHolder() == Viewer->CurrentDevice()->DeviceParameterHolder(),
+                  !c.ToCorrect);
+        const QStringList before = ShownState(Viewer.get());
+        ASSERT_GE(Viewer->ParameterListFrame()->AktParameterNum(), 3);
+        ASSERT_TRUE(Viewer->SaveToFileGomb()->isEnabled());
+
+        Dialogs.Clear();
+        Dialogs.AnswerFile(ParFile(QStringLiteral("bad.par"), {{3, "7"}, {4, "abc"}, {13, "2"}}));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("P04: \"abc\" is not a number.")))
+            << Dialogs.MessageTexts().front().toStdString();
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("Nothing was loaded from")));
+        EXPECT_EQ(ShownState(Viewer.get()), before);
+        EXPECT_EQ(Viewer->ApplyAllGomb()->isEnabled(), c.ToCorrect);
+    }
+}
+
+// A parameter file whose value is cut from a row (of the CSV, text or program's kind) is refused whole, as one whose
+// value is no number is: the message names the parameter and says its value is missing, and the viewer keeps the file
+// it showed.
+TEST_F(ParameterFileViewerTest, AValueCutFromItsRowIsNamedAsMissing)
+{
+    struct TCase
+    {
+        const char* Form;
+        QByteArray Cut; // the file's text with P05's value cut
+    };
+    const QByteArray csvHead = "Parameter Identification Number,Parameter Type,Parameter Value\r\n";
+    const auto read = [](const QString& aFile) {
+        QFile file(aFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray txt = read(TextFile(QStringLiteral("cut.txt"), 3, {{3, 7}, {5, 4}, {13, 2}}));
+    txt.replace("P05_VALUE=4", "P05_VALUE=");
+    QByteArray par = read(ParFile(QStringLiteral("cut.par"), {{3, "7"}, {5, "4"}, {13, "2"}}));
+    QByteArray parNoValue = par;
+    par.replace("ID=\"5\" Type=\"0\" Value=\"4\"", "ID=\"5\" Type=\"0\" Value=\"\"");
+    parNoValue.replace("ID=\"5\" Type=\"0\" Value=\"4\"", "ID=\"5\" Type=\"0\"");
+    const TCase cases[] = {
+        {"csv", csvHead + "P03,0,7\r\nP05,0,\r\nP13,0,2\r\n"},
+        {"csv", csvHead + "P03,0,7\r\nP05,0\r\nP13,0,2\r\n"},
+        {"txt", txt},
+        {"par", par},
+        {"par", parNoValue},
+    };
+    Viewer->Show();
+    Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), {{3, "2"}, {5, "3"}, {13, "1"}}));
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+    ASSERT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    const QStringList before = ShownState(Viewer.get());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cut.toStdString());
+        const QString name = Dir.filePath(QStringLiteral("cut-value.") + QLatin1String(c.Form));
+        {
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.Cut);
+        }
+        Dialogs.Clear();
+        Dialogs.AnswerFile(name);
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_EQ(Dialogs.MessageTexts().front(),
+                  QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\nP05: the value is missing.\r\n"
+                                 "Nothing was loaded from the file \"%1\".")
+                      .arg(name));
+        EXPECT_EQ(ShownState(Viewer.get()), before);
+    }
+}
+
+// A refused file of another model than the one shown (the viewer has taken the file's model while reading it) is told,
+// and the viewer stands on that model's list: the list shown before is gone (the viewer fell on it).
+TEST_F(ParameterFileViewerTest, ARefusedFileOfAnotherModelIsTold)
+{
+    Viewer->Show();
+    Dialogs.AnswerFile(ParFile(QStringLiteral("shown.par"), {{3, "2"}, {5, "3"}, {13, "1"}}));
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(DeviceClass(), "QelLN330_Device");
+    QString other = TextFile(QStringLiteral("lp.txt"), 4, {{13, 2}});
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("P13_VALUE=2", "P13_VALUE=abc");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    Dialogs.Clear();
+    Dialogs.AnswerFile(other);
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("P13: \"abc\" is not a number.")));
+    ASSERT_NE(Viewer->CurrentDevice(), nullptr);
+    EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
 }
