@@ -6,7 +6,8 @@
 // is asked about even where a button of its own writes it (the range and damping of the Advanced "Output and PV"
 // page); only a number that is no setting, the input of an act (a current to fix or trim, a distance to search
 // near), goes without a question. The other windows that take typing are swept the same way (the echo diagram
-// with its offset row, the TM450 service window's pages), each closed as the user closes it.
+// with its offset row, the TM450 service window's pages), each closed as the user closes it, and so are the table
+// pages with their pair dialog.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MySpinEdit.h"
@@ -248,6 +249,12 @@ struct TCloseFamily
     const char* SimFamily;
     Cardinal DeviceId;
 };
+
+// Every family's window, the maker's generic one among them.
+const TCloseFamily EveryFamily[] = {{"generic", "ln330", 0x000331}, {"ln330", "ln330", 0x000331},
+                                    {"lp330", "lp330", 0x000332},   {"y310", "y310", 0x000310},
+                                    {"tm450", "tm450", 0x000451},   {"y320", "y320", 0x000320},
+                                    {"yk320", "yk320", 0x000321}};
 
 void PrintTo(const TCloseFamily& Family, std::ostream* Out)
 {
@@ -595,13 +602,7 @@ TEST_P(TypedAtCloseSweepE2ETest, TheOutputPagesRangeAndDampingTypedAreAskedAbout
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseSweepE2ETest,
-                         ::testing::Values(TCloseFamily{"generic", "ln330", 0x000331},
-                                           TCloseFamily{"ln330", "ln330", 0x000331},
-                                           TCloseFamily{"lp330", "lp330", 0x000332},
-                                           TCloseFamily{"y310", "y310", 0x000310},
-                                           TCloseFamily{"tm450", "tm450", 0x000451},
-                                           TCloseFamily{"y320", "y320", 0x000320},
-                                           TCloseFamily{"yk320", "yk320", 0x000321}),
+                         ::testing::ValuesIn(EveryFamily),
                          FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
@@ -926,13 +927,7 @@ TEST_P(TypedAtCloseTableWindowsE2ETest, ANumberTypedIntoAPairIsKeptAndAskedAbout
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseTableWindowsE2ETest,
-                         ::testing::Values(TCloseFamily{"generic", "ln330", 0x000331},
-                                           TCloseFamily{"ln330", "ln330", 0x000331},
-                                           TCloseFamily{"lp330", "lp330", 0x000332},
-                                           TCloseFamily{"y310", "y310", 0x000310},
-                                           TCloseFamily{"tm450", "tm450", 0x000451},
-                                           TCloseFamily{"y320", "y320", 0x000320},
-                                           TCloseFamily{"yk320", "yk320", 0x000321}),
+                         ::testing::ValuesIn(EveryFamily),
                          FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
