@@ -828,6 +828,28 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     ShowFieldsNotRead();
 }
 
+bool THARTQelTM450PrgWForm::AssignmentUnitNotRead() const
+{
+    if (ValueNotReadOf(11) || ValueNotReadOf(0))
+        return true;
+    const Integer mode = GeneratorMode();
+    return ValueNotReadOf(mode == ModeVolume || mode == ModeUllageVolume ? 2 : 1);
+}
+
+void THARTQelTM450PrgWForm::ShowAssignmentsNotRead()
+{
+    // The device's assignments are numbers in the unit of the quantity its output gives: with that unit never read,
+    // the label beside them would name a unit they are not in.
+    const bool unitNotRead = AssignmentUnitNotRead();
+    for (const auto& [edit, param] : {std::pair{FOutputsFrm->OutputValueFor4mA_SpinEdit(), 16},
+                                      std::pair{FOutputsFrm->OutputValueFor20mA_SpinEdit(), 17}}) {
+        if (unitNotRead)
+            edit->ShowNoValue();
+        else
+            ShowNoValueWhereNotRead(edit, param);
+    }
+}
+
 void THARTQelTM450PrgWForm::ShowFieldsNotRead()
 {
     // A field whose parameter was never read shows no number.
@@ -839,6 +861,7 @@ void THARTQelTM450PrgWForm::ShowFieldsNotRead()
     };
     for (const auto& [name, param] : shown)
         ShowNoValueWhereNotRead(findChild<TMyBaseSpinEdit*>(QLatin1String(name)), param);
+    ShowAssignmentsNotRead();
     // Nor does a list whose parameter was never read choose a line. The frames keep the calculation system and
     // the units they derived the other lists' lines and the unit texts from.
     static const std::pair<const char*, Integer> chosen[] = {
@@ -970,6 +993,7 @@ void THARTQelTM450PrgWForm::UpdateOutputinfoCMD015()
     FMeasureOptimalizeFrm->SetDampingTime(Integer(P(18)));
     FOutputsFrm->SetOutputValueFor4mA(P(16));
     FOutputsFrm->SetOutputValueFor20mA(P(17));
+    ShowAssignmentsNotRead();
     UpdateWriteProtectionFields();
     UpdateDeviceStatusPanelFromHART_ErrANDStat();
 }
@@ -1020,6 +1044,7 @@ void THARTQelTM450PrgWForm::UpdateCustomerParamtersPairs(Byte Pair)
         // The range comes before the tank height in a read: a 20 mA value above the height shown before (as
         // after a change of the length unit) was held down to it and shows in full now.
         FOutputsFrm->SetOutputValueFor20mA(P(17));
+        ShowAssignmentsNotRead();
         break;
     case 1:
         FApplicationFrm->SetOptionalUnitName(Items() ? Items()->GetPValueATString(3) : QString());

@@ -216,6 +216,11 @@ public:
 protected:
     // The fields of parameters never read show "-", their lists no line.
     void ShowFieldsNotRead();
+    // The unit of the 4 and 20 mA assignments was never read: the output's mode, or the unit of the quantity it
+    // gives (the volume unit, or the calculation system's engineering unit).
+    bool AssignmentUnitNotRead() const;
+    // The 4 and 20 mA assignments show "-" where their number or its unit was never read.
+    void ShowAssignmentsNotRead();
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();

@@ -5799,11 +5799,8 @@ protected:
     // The faults of a view a failed read leaves that are known and not mended yet, by family and field, and why.
     bool NotJudgedUnread(const QString& Fault) const
     {
-        static const std::map<QString, QString> known{
-            {QStringLiteral("tm450:(OutputValueFor20mA_SpinEdit)"),
-             QStringLiteral("with the device's status read refused, the 20 mA assignment shows the device's number under "
-                            "a unit the device does not hold it in")},
-        };
+        // "family:(field)" and the reason; none is known now.
+        static const std::map<QString, QString> known{};
         for (const auto& [entry, why] : known)
             if (entry.startsWith(QString::fromLatin1(GetParam().Name) + QLatin1Char(':'))
                 && Fault.contains(entry.section(QLatin1Char(':'), 1))) {

@@ -6,7 +6,8 @@
 // is asked about even where a button of its own writes it (the range and damping of the Advanced "Output and PV"
 // page); only a number that is no setting, the input of an act (a current to fix or trim, a distance to search
 // near), goes without a question. The other windows that take typing are swept the same way (the echo diagram
-// with its offset row, the TM450 service window's pages), each closed as the user closes it.
+// with its offset row, the TM450 service window's pages), each closed as the user closes it, and so are the table
+// pages with their pair dialog.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MySpinEdit.h"
@@ -20,6 +21,10 @@
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "progwindows/Y320EchoListMapDevWForms.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMT_frameU.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
 #include "support/MenuEntries.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
@@ -27,14 +32,20 @@
 #include "support/CloseQuestion.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <iostream>
 #include <ostream>
 #include <set>
@@ -238,6 +249,12 @@ struct TCloseFamily
     const char* SimFamily;
     Cardinal DeviceId;
 };
+
+// Every family's window, the maker's generic one among them.
+const TCloseFamily EveryFamily[] = {{"generic", "ln330", 0x000331}, {"ln330", "ln330", 0x000331},
+                                    {"lp330", "lp330", 0x000332},   {"y310", "y310", 0x000310},
+                                    {"tm450", "tm450", 0x000451},   {"y320", "y320", 0x000320},
+                                    {"yk320", "yk320", 0x000321}};
 
 void PrintTo(const TCloseFamily& Family, std::ostream* Out)
 {
@@ -585,13 +602,332 @@ TEST_P(TypedAtCloseSweepE2ETest, TheOutputPagesRangeAndDampingTypedAreAskedAbout
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseSweepE2ETest,
-                         ::testing::Values(TCloseFamily{"generic", "ln330", 0x000331},
-                                           TCloseFamily{"ln330", "ln330", 0x000331},
-                                           TCloseFamily{"lp330", "lp330", 0x000332},
-                                           TCloseFamily{"y310", "y310", 0x000310},
-                                           TCloseFamily{"tm450", "tm450", 0x000451},
-                                           TCloseFamily{"y320", "y320", 0x000320},
-                                           TCloseFamily{"yk320", "yk320", 0x000321}),
+                         ::testing::ValuesIn(EveryFamily),
+                         FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The table windows: every linearisation table page the family's programming window holds (the Y320 family's OC
+// table page beside its Advanced one), and the pair dialog each opens. The table pages take numbers only through the
+// dialog: a number typed into one of its fields (found from the dialog as it shows) and the dialog closed with Esc
+// changes no pair, with Enter pressed or not; closed with "Ok" the pair holds the number, with Enter pressed or not.
+// The window closed then asks about the table, and its answers do what they say: Cancel keeps the window and the
+// pair as typed, No closes and the device keeps its table, Yes writes the table with the number typed.
+
+class TypedAtCloseTableWindowsE2ETest : public TypedAtCloseSweepE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(TypedAtCloseSweepE2ETest::SetUp());
+        // Pairs far apart: a number a step off the first pair's keeps the table rising.
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                tm450->Points() = {{1.0F, 100.0F}, {5.0F, 500.0F}, {9.0F, 900.0F}};
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                qel->Linearisation().Pairs = {{1.0F, 10.0F}, {5.0F, 50.0F}, {9.0F, 90.0F}};
+        });
+    }
+
+    std::vector<std::pair<double, double>> DevicePairs()
+    {
+        std::vector<std::pair<double, double>> pairs;
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                for (const auto& [level, volume] : tm450->Points())
+                    pairs.emplace_back(double(level), double(volume));
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                for (const TSimQelPair& pair : qel->Linearisation().Pairs)
+                    pairs.emplace_back(double(pair.Input), double(pair.Output));
+        });
+        return pairs;
+    }
+
+    // The table pages of the open window, by their keys.
+    std::vector<QString> TableFrames()
+    {
+        std::vector<QString> keys;
+        for (TVMTList_Frame* frame : Window->findChildren<TVMTList_Frame*>())
+            keys.push_back(FieldSweep::KeyOf(frame));
+        return keys;
+    }
+
+    // The table page of that key shown (in the view that holds it), its pairs usable: a table mode chosen with the
+    // keys where the page's list takes no edit yet, the device's pairs read where it shows none. Null where the
+    // page cannot be brought so far.
+    TVMTList_Frame* ShowTable(const QString& Key, QString& Why)
+    {
+        TVMTList_Frame* frame = nullptr;
+        for (TVMTList_Frame* each : Window->findChildren<TVMTList_Frame*>())
+            if (FieldSweep::KeyOf(each) == Key)
+                frame = each;
+        if (!frame) {
+            Why = QStringLiteral("gone");
+            return nullptr;
+        }
+        ShowPageOf(frame);
+        QApplication::processEvents();
+        if (QToolButton* view = Window->ProfileModeSwitchButton(); !frame->isVisible() && view && view->isVisible()) {
+            QTest::mouseClick(view, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            ShowPageOf(frame);
+            QApplication::processEvents();
+        }
+        QTableWidget* list = frame->VMT_TableListView();
+        const auto usable = [&] { return frame->isVisible() && list->isVisible() && list->isEnabled() && frame->GombokEnabled(); };
+        // The page's own choices of a table mode, each stepped with the keys until the list takes edits.
+        for (QComboBox* mode : frame->findChildren<QComboBox*>())
+            for (int step = 0; !usable() && step < mode->count() && mode->isVisible() && mode->isEnabled(); ++step) {
+                Window->activateWindow();
+                mode->setFocus();
+                QTest::keyClick(mode, Qt::Key_Down);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            }
+        if (!usable()) {
+            Why = QStringLiteral("its list takes no edit");
+            return nullptr;
+        }
+        if (list->rowCount() == 0)
+            for (QPushButton* get : frame->findChildren<QPushButton*>(QStringLiteral("VMT_LekerGomb")))
+                if (get->isVisible() && get->isEnabled()) {
+                    QTest::mouseClick(get, Qt::LeftButton);
+                    EXPECT_TRUE(WaitIdle());
+                    QApplication::processEvents();
+                }
+        if (list->rowCount() == 0 || !frame->VMT_Holders()) {
+            Why = QStringLiteral("no pair to edit");
+            return nullptr;
+        }
+        return frame;
+    }
+
+    // The pair dialog opened with the menu entry, the field of that key typed over with a new number (Enter pressed
+    // after it or not), and the dialog closed with Ok or Esc (then its close button, were it still open). The number
+    // typed, or nothing where the field could not be typed into; the keys of the dialog's number fields into Fields.
+    std::optional<double> InPairDialog(TVMTList_Frame* Frame, const char* Entry, const QString& Key, bool WithEnter,
+                                       bool Ok, std::vector<QString>* Fields = nullptr)
+    {
+        std::optional<double> typed;
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            QWidget* dialog = Form;
+            dialog->activateWindow();
+            QApplication::processEvents();
+            FieldSweep::TField found;
+            for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(dialog)) {
+                if (field.Kind != FieldSweep::fkNumber)
+                    continue;
+                if (Fields)
+                    Fields->push_back(field.Key);
+                if (field.Key == Key)
+                    found = field;
+            }
+            FieldSweep::TEdit edit;
+            QString why;
+            if (found.Widget && FieldSweep::EditableNow(found.Widget) && FieldSweep::NewValue(found, 0, false, edit, why)) {
+                TypeWithoutEnter(found.Widget, edit.Keys);
+                if (WithEnter) {
+                    QTest::keyClick(found.Widget, Qt::Key_Return);
+                    QApplication::processEvents();
+                }
+                typed = edit.Number;
+            }
+            if (Ok) {
+                if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkGomb")))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+                QApplication::processEvents();
+                if (Form->isVisible() && Form->ModalResult() == mrNone)
+                    Form->close();
+            }
+            QApplication::processEvents();
+            EXPECT_NE(Form->ModalResult(), mrNone) << "the pair dialog closed";
+            return Form->ModalResult() == mrNone ? mrCancel : mrNone;
+        });
+        QTableWidget* list = Frame->VMT_TableListView();
+        list->setFocus();
+        list->selectRow(0);
+        list->setCurrentCell(0, 0);
+        if (QAction* action = Frame->MenuAction(QString::fromLatin1(Entry)); action && action->isEnabled())
+            action->trigger();
+        QApplication::processEvents();
+        if (!shown) {
+            Dialogs.Clear();
+            ADD_FAILURE() << "\"" << Entry << "\" opened no pair dialog";
+        }
+        return typed;
+    }
+
+    // The close's question, naming the table among what it would write or not.
+    static bool IsCloseQuestion(const QString& Text) { return Text.startsWith(QLatin1String("The settings changed")); }
+};
+
+TEST_P(TypedAtCloseTableWindowsE2ETest, ANumberTypedIntoAPairIsKeptAndAskedAboutAtTheCloseAsOneTakenWithEnter)
+{
+    // The table pages and the fields of their pair dialog, found from the window as it shows.
+    std::vector<QString> frames;
+    std::map<QString, std::vector<QString>> fields;
+    std::map<QString, QString> notReached;
+    InWindow(0, [&] {
+        frames = TableFrames();
+        for (const QString& key : frames) {
+            QString why;
+            TVMTList_Frame* frame = ShowTable(key, why);
+            if (!frame) {
+                notReached[key] = why;
+                continue;
+            }
+            std::vector<QString> found;
+            InPairDialog(frame, "EditVMTItem1", QString(), false, false, &found);
+            fields[key] = found;
+        }
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrNo);
+        if (Open())
+            QTest::keyClick(Window, Qt::Key_Escape);
+    });
+    Dialogs.Clear();
+    const std::vector<std::pair<double, double>> held = DevicePairs();
+    ASSERT_GE(held.size(), 2U);
+
+    QStringList faults;
+    std::map<TModalResult, int> answered;
+    std::set<QString> questions;
+    int swept = 0;
+    for (const auto& [frameKey, dialogFields] : fields) {
+        for (std::size_t f = 0; f < dialogFields.size(); ++f) {
+            const QString& key = dialogFields[f];
+            const bool input = key.contains(QLatin1String("Source"));
+            for (const bool withEnter : {false, true}) {
+                SCOPED_TRACE((frameKey + QLatin1String(" / ") + key).toStdString() + (withEnter ? " with Enter" : " without Enter"));
+                const QString where = QStringLiteral("%1, \"%2\" %3 Enter").arg(frameKey.section(QLatin1Char('/'), -1),
+                                                                                key.section(QLatin1Char('/'), -1),
+                                                                                withEnter ? QStringLiteral("with") : QStringLiteral("without"));
+                // Each way of taking the number meets Yes and No over the dialog's fields.
+                const TModalResult last = (f + (withEnter ? 1 : 0)) % 2 == 0 ? mrYes : mrNo;
+                std::optional<double> typed;
+                std::pair<double, double> shownFirst{};
+                InWindow(0, [&] {
+                    QString why;
+                    TVMTList_Frame* frame = ShowTable(frameKey, why);
+                    ASSERT_NE(frame, nullptr) << why.toStdString();
+                    TVMTHolder* table = frame->VMT_Holders();
+                    const bool changedBefore = Window->IsSettingsChanged();
+                    const auto pair = [&](int Row) {
+                        const TVMTItem* item = table->GetItem(Row);
+                        return item ? std::pair<double, double>{item->InputValue(), item->OutputValue()}
+                                    : std::pair<double, double>{};
+                    };
+                    const std::pair<double, double> before = pair(0);
+                    // Esc drops what was typed into the dialog.
+                    if (!InPairDialog(frame, "EditVMTItem1", key, withEnter, false)) {
+                        faults << where + QStringLiteral(": the field takes no number");
+                        return;
+                    }
+                    if (pair(0) != before || Window->IsSettingsChanged() != changedBefore)
+                        faults << where + QStringLiteral(": the dialog closed with Esc changed the pair");
+                    // Ok keeps it.
+                    typed = InPairDialog(frame, "EditVMTItem1", key, withEnter, true);
+                    ASSERT_TRUE(typed.has_value());
+                    shownFirst = pair(0);
+                    if (std::abs((input ? shownFirst.first : shownFirst.second) - *typed) > 1e-4 * std::max(1.0, std::abs(*typed)))
+                        faults << where + QStringLiteral(": Ok kept %1 for the %2 typed")
+                                              .arg(input ? shownFirst.first : shownFirst.second)
+                                              .arg(*typed);
+                    // The window's close (what its loop asks when Esc closes it) asks; Cancel keeps the window and
+                    // the pair as typed.
+                    Dialogs.Clear();
+                    Dialogs.AnswerMessage(mrCancel);
+                    EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "Cancel keeps the window";
+                    QApplication::processEvents();
+                    const QStringList asked = Dialogs.MessageTexts();
+                    questions.insert(asked.value(0));
+                    if (asked.size() != 1 || !IsCloseQuestion(asked.value(0)))
+                        faults << where + QStringLiteral(": the close asked \"%1\"").arg(asked.join(QLatin1Char('|')));
+                    if (!Open() || Form_->ModalResult() != mrNone) {
+                        faults << where + QStringLiteral(": Cancel closed the window");
+                        return;
+                    }
+                    if (pair(0) != shownFirst)
+                        faults << where + QStringLiteral(": Cancel lost the pair typed");
+                    ++answered[mrCancel];
+                    // Closed again: with Yes the window stays while it writes and closes once written; with No its
+                    // close button closes it without writing.
+                    Dialogs.Clear();
+                    Dialogs.AnswerMessage(last);
+                    if (last == mrYes) {
+                        // The write's own questions (the table's, the write's) answered Yes as well.
+                        Dialogs.AnswerOthersWith({[](const TMessageDlgRequest&) { return mrYes; }, {}, {}});
+                        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "the window stays while it writes";
+                        EXPECT_TRUE(WaitIdle());
+                        if (!WaitUntil([&] { return Form_->ModalResult() != mrNone; }))
+                            faults << where + QStringLiteral(": Yes did not close the window once written; asked \"%1\"")
+                                                  .arg(Dialogs.MessageTexts().join(QLatin1Char('|')));
+                        Dialogs.AnswerOthersWith({});
+                    } else {
+                        Window->close();
+                    }
+                });
+                if (typed && (Dialogs.MessageTexts().isEmpty() || !IsCloseQuestion(Dialogs.MessageTexts().front())))
+                    faults << where + QStringLiteral(": closed again, it asked \"%1\"").arg(Dialogs.MessageTexts().join(QLatin1Char('|')));
+                Unexpected << Dialogs.Unexpected();
+                Dialogs.Clear();
+                if (!typed)
+                    continue;
+                ++swept;
+                const std::vector<std::pair<double, double>> device = DevicePairs();
+                if (last == mrYes) {
+                    ++answered[mrYes];
+                    const double got = device.empty() ? 0 : input ? device[0].first : device[0].second;
+                    if (device.size() != held.size()
+                        || std::abs(got - *typed) > 1e-4 * std::max(1.0, std::abs(*typed)))
+                        faults << where + QStringLiteral(": Yes wrote %1 for the %2 typed").arg(got).arg(*typed);
+                    // The device's own table back for the next case.
+                    WithSims([&] {
+                        if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim)) {
+                            tm450->Points().clear();
+                            for (const auto& [level, volume] : held)
+                                tm450->Points().emplace_back(Single(level), Single(volume));
+                        } else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim)) {
+                            qel->Linearisation().Pairs.clear();
+                            for (const auto& [source, output] : held)
+                                qel->Linearisation().Pairs.push_back({Single(source), Single(output)});
+                        }
+                    });
+                } else {
+                    ++answered[mrNo];
+                    if (device != held)
+                        faults << where + QStringLiteral(": No wrote the table");
+                }
+            }
+        }
+    }
+    std::cout << GetParam().Name << ": " << frames.size() << " table pages";
+    for (const auto& [key, dialogFields] : fields)
+        std::cout << "; " << key.section(QLatin1Char('/'), -1).toStdString() << " with " << dialogFields.size()
+                  << " number fields in its pair dialog";
+    for (const auto& [key, why] : notReached)
+        std::cout << "; " << key.section(QLatin1Char('/'), -1).toStdString() << " not reached: " << why.toStdString();
+    std::cout << "; " << swept << " numbers typed, answered Cancel " << answered[mrCancel] << ", Yes "
+              << answered[mrYes] << ", No " << answered[mrNo] << "; the close asked: "
+              << QStringList(questions.begin(), questions.end()).join(QStringLiteral(" | ")).toStdString() << std::endl;
+    // What the sweep must reach: every table page of the window, two fields in each pair dialog (source and output),
+    // each typed both ways, and each answer of the close.
+    EXPECT_FALSE(frames.empty()) << "no table page";
+    EXPECT_TRUE(notReached.empty());
+    for (const auto& [key, dialogFields] : fields)
+        EXPECT_GE(dialogFields.size(), 2U) << key.toStdString();
+    EXPECT_EQ(swept, int(4 * fields.size()));
+    EXPECT_GT(answered[mrYes], 0);
+    EXPECT_GT(answered[mrNo], 0);
+    EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseTableWindowsE2ETest,
+                         ::testing::ValuesIn(EveryFamily),
                          FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
