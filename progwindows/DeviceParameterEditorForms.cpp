@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -861,8 +862,14 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
             return;
         }
         FAnyError = true;
+        // Named with the reason of each, as the list's rows give it.
+        const QStringList refused = RefusedLoadedParameters(false);
         ShowLoadMessage(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the "
-                           "table and click on the \"Apply\" button!"),
+                           "table and click on the \"Apply\" button!")
+                            + (refused.isEmpty() ? QString()
+                                                 : QStringLiteral("\r\n")
+                                                       + tr("These values do not fit the device: %1.")
+                                                             .arg(refused.join(QStringLiteral(", ")))),
                         mtWarning);
         ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
         ui->DownloadToDeviceGomb->setEnabled(false);
@@ -873,6 +880,26 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
         if (SuccessedOK && component->SaveLoadParameterHolder())
             component->SaveLoadParameterHolder()->Parameters()->AllValuesChangedOKAndClearCheckedState();
     };
+}
+
+QStringList TDeviceParameterEditorForm::RefusedLoadedParameters(bool CheckedOnly) const
+{
+    QStringList refused;
+    const TParameterHolder* loaded = FParameterSaveAndLoader->TemporaryParameterHolder();
+    const std::vector<Integer>& leftOut = FParameterSaveAndLoader->SkippedReadOnly();
+    for (int i = 0; loaded && i < loaded->Parameters()->Count(); ++i) {
+        const TParameterItem* item = loaded->Parameters()->GetItem(i);
+        const Integer status = item->StatusIndex();
+        // Taken as it is, or converted to the device's type; a read-only value left out is told on its own.
+        if ((CheckedOnly && !item->Checked()) || status == pstOk || status == pstTypeNotMatch || status == pstValidated
+            || status == pstSavedOk
+            || (status == pstReadOnly
+                && std::find(leftOut.begin(), leftOut.end(), item->ParameterNumberID()) != leftOut.end()))
+            continue;
+        refused << RefusedParameterName(item->ParameterNumberID(),
+                                        TParameterList_Frame::StatusText(status, item->Status()));
+    }
+    return refused;
 }
 
 QString TDeviceParameterEditorForm::NotANumberLines() const
@@ -1241,9 +1268,15 @@ void TDeviceParameterEditorForm::ApplyAllGombClick()
 {
     const Integer applied = FParameterSaveAndLoader->ApplyParameter();
     if (applied <= 0) {
+        // The user corrects what the box names: each parameter the check refused, with its reason.
+        const QStringList refused = RefusedLoadedParameters(true);
+        const QString named = refused.isEmpty()
+                                  ? tr("No parameter is chosen.")
+                                  : tr("These values cannot be applied: %1.").arg(refused.join(QStringLiteral(", ")));
         MessageDlg(tr("The selected one or more parameters are not applicable or not relevant value!\r\nPlease "
                       "correct their value, or choose the correct parameters, and click the \"Apply\" button to "
-                      "continue!"),
+                      "continue!")
+                       + QStringLiteral("\r\n") + named,
                    mtWarning, {mbOK});
         return;
     }

@@ -171,6 +171,8 @@ protected:
 
     // ---- the parameter file's reports
     virtual void LoadedDeviceInfo(TDeviceIdentData* Loaded);
+    // The loaded parameters the check refused (the ticked ones only, where CheckedOnly), each as "P05 (reason)".
+    QStringList RefusedLoadedParameters(bool CheckedOnly) const;
     // A line for each value of the file just checked that is no number where the device keeps one ("P04: "abc" is
     // not a number."), each after a line break; empty when there is none.
     QString NotANumberLines() const;

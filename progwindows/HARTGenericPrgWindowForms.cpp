@@ -354,8 +354,6 @@ void THARTGenericPrgWForm::ConnectControls()
         if (!ui->FixCurrentSPE->CheckTypedValue())
             return;
         const Single value = Single(ui->FixCurrentSPE->value());
-        // Whether the device took it, its answers' status tells at the close.
-        FCurrentFixedHere = FCurrentFixedHere || value > 0;
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not fixed."); },
             [this, D, value] { return SendWriteCmd([D, value] { return D->EnterExitFixCurrentMode(value); }); });
@@ -1415,16 +1413,35 @@ bool THARTGenericPrgWForm::CloseQuery()
     QuerySaveChangesOnClose();
     if (ModalResult() != mrNo && ModalResult() != mrOk)
         return false;
+    ReadDeviceStatusBeforeClose();
+    if (!alive)
+        return false;
     return !ReleaseFixedCurrentBeforeClose();
+}
+
+void THARTGenericPrgWForm::ReadDeviceStatusBeforeClose()
+{
+    // Whoever fixed the loop current (this window, an earlier one, another master on the loop) and whoever
+    // released it since, the status of the device's own answer now decides the close's question. Only a current
+    // the device last said was fixed is asked about again: every other close sends nothing.
+    THART_Generic* driver = Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !LoopCurrentFixedByDevice() || !network || FOffLineModeAktiv || PortLostForTheWrite() || !network->ComEngine()
+        || !network->ComEngine()->Connected() || network->GetSystemStatus() != sys_stat_IDLE)
+        return;
+    driver->ClearBatchList();
+    driver->AddBatchListItem([driver] { return driver->RdPrimaryVariable(); });
+    if (StartBackgroundBatch(sys_stat_OneCMDAtBackground, false))
+        WaitForBackgroundBatchEnd();
 }
 
 bool THARTGenericPrgWForm::ReleaseFixedCurrentBeforeClose()
 {
     THART_Generic* driver = Driver();
-    // A current fixed here stays fixed after the window, with the measurement frozen at it for every loop
-    // instrument: the user decides. A current the device no longer holds fixed, or one fixed before this window,
-    // asks nothing.
-    if (!FCurrentFixedHere || !driver || !LoopCurrentFixedByDevice() || FOffLineModeAktiv || PortLostForTheWrite())
+    // A fixed current stays fixed after the window, with the measurement frozen at it for every loop instrument:
+    // the user decides at every close while the device says it is fixed, whoever fixed it. A current the device
+    // does not hold fixed asks nothing.
+    if (!driver || !LoopCurrentFixedByDevice() || FOffLineModeAktiv || PortLostForTheWrite())
         return false;
     const Single value = driver->GetFixedCurrentValue();
     const QString fixed = value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is fixed.");
@@ -1481,7 +1498,9 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(close == mrOk ? mrNo : mrNone);
         return;
     }
-    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    // Enter writes the edits and closes, which is what a user who closes over edits most likely means and loses
+    // nothing: only No drops them, and only Cancel keeps the window.
+    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbYes);
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
@@ -2275,10 +2294,12 @@ bool THARTGenericPrgWForm::PrepareWrite()
          && (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit) || RefuseLongTag()))
         || (FChangedDevSettingsArray[pwf_Message] && RefusePackedText(ui->MessageEdit)))
         return false;
-    if (MessageDlg(
-            tr("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!"),
-            mtWarning, mbYesNo)
-        != mrYes) {
+    // The close's Yes answered the same question: asked once, as one question.
+    if (!FWritingAtClose
+        && MessageDlg(tr("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings "
+                         "will be overwritten!"),
+                      mtWarning, mbYesNo)
+               != mrYes) {
         RefuseOutcome(tr("The write was not confirmed."));
         return false;
     }
@@ -2768,6 +2789,13 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
 void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
                                                     TRetryErrorMode& RetryReSendMode)
 {
+    // The read of the device's status before the close says nothing of its own failure: the close goes on with the
+    // status the device answered last.
+    if (const TBaseHARTNetwork* network = Network();
+        BackgroundBatchRunning() && network && network->GetSystemStatus() == sys_stat_OneCMDAtBackground) {
+        RetryReSendMode = rt_errMode_End;
+        return;
+    }
     if (IsWriteProtectRefusal(Driver(), ErrorMsg))
         MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                       "password and try again!"),

@@ -524,10 +524,13 @@ private:
     bool LoopCurrentFixedByDevice() const;
     // The outcome of "Write" and "Clear" of the fixed current: the current the device answered with.
     QString FixedCurrentOutcomeText() const;
-    // A window that fixed the loop current asks at its close whether to release it: Yes sends the release and
+    // While the device says its loop current is fixed, the close asks whether to release it: Yes sends the release and
     // closes once the device has taken it (true: the close waits for it); No leaves the current fixed and the
     // close goes on.
     bool ReleaseFixedCurrentBeforeClose();
+    // The device's status read afresh (a read of its primary variable) where its last answer said the loop current
+    // is fixed and the port can carry it.
+    void ReadDeviceStatusBeforeClose();
     // A number typed and not taken in the focused field enables "Send", which takes it. The offer lasts as long as
     // the number: one the field refuses or gives up leaves "Send" as the window's edits have it.
     void OfferSendForTypedNumber();
@@ -629,7 +632,6 @@ private:
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
     // This window fixed the device's loop current ("Write" of "Fix output current").
-    bool FCurrentFixedHere = false;
     // The outcome of the close's write, told beyond the window when it closes.
     QString FCloseWriteOutcome;
     // The close question's Yes prepares its write.

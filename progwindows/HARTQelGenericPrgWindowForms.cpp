@@ -1131,6 +1131,11 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
                                                               ErrorDevIndex, RetryReSendMode);
         return;
     }
+    // A parameter refused in a write of the parameters: the write's end names it with the device's reason in the
+    // one box of what was not written, and on the outcome line; a box of its own now would tell it twice.
+    if (driver && network && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()
+        && (network->GetSystemStatus() == sys_stat_SendParams || network->GetSystemStatus() == sys_stat_SendSettings))
+        return;
     // A refused parameter: the message names it with the device's reason, as the outcome line does.
     if (driver && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()) {
         const QString named = tr("The device refused the write of %1: %2")

@@ -57,8 +57,9 @@ TParameterList_Frame::TParameterList_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(2, 80);
     view->header()->setSectionsClickable(false);
     // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
-    // after a switch of the language (German and Hungarian names are often longer).
-    KeepColumnsWidenedToContents(view, {0, 1});
+    // after a switch of the language (German and Hungarian names are often longer), and a status that gives a
+    // reason ("The parameter is outside the allowable range, ..."): the list scrolls sideways to it.
+    KeepColumnsWidenedToContents(view, {0, 1, 3});
     view->installEventFilter(this);
 
     const QString groupNames[GroupCount] = {tr("Parameters"), tr("Info parameters (Read only!)"),
@@ -361,8 +362,7 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
         QString changeMark = Item->ValueChanged() ? QStringLiteral("*") : QString();
         const QString status = StatusText(Item->StatusIndex(), Item->Status());
         Row->setText(3, status);
-        // A long reason ("The parameter is outside the allowable range, ...") is read whole in its tooltip where
-        // the column cuts it.
+        // Also in its tooltip, for a reason the view is too narrow to show beside the others.
         Row->setToolTip(3, status);
         const int image = StatusImageIndex(Item->StatusIndex());
         Row->setData(0, rrImageIndex, image);

@@ -6086,6 +6086,18 @@ Prüfen Sie die Datei!</translation>
         <source>%1: the value is missing.</source>
         <translation>%1: der Wert fehlt.</translation>
     </message>
+    <message>
+        <source>These values do not fit the device: %1.</source>
+        <translation>Diese Werte passen nicht zum Gerät: %1.</translation>
+    </message>
+    <message>
+        <source>No parameter is chosen.</source>
+        <translation>Es ist kein Parameter ausgewählt.</translation>
+    </message>
+    <message>
+        <source>These values cannot be applied: %1.</source>
+        <translation>Diese Werte können nicht übernommen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

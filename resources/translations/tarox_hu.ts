@@ -6086,6 +6086,18 @@ Ellenőrizze a fájlt!</translation>
         <source>%1: the value is missing.</source>
         <translation>%1: hiányzik az érték.</translation>
     </message>
+    <message>
+        <source>These values do not fit the device: %1.</source>
+        <translation>Ezek az értékek nem illenek a készülékhez: %1.</translation>
+    </message>
+    <message>
+        <source>No parameter is chosen.</source>
+        <translation>Nincs kiválasztott paraméter.</translation>
+    </message>
+    <message>
+        <source>These values cannot be applied: %1.</source>
+        <translation>Ezek az értékek nem vehetők át: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

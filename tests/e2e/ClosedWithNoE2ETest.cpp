@@ -884,15 +884,14 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedA
         }
         Dialogs.Clear();
         ClearCommandLogs();
-        Dialogs.AnswerMessage(mrYes); // the closing question
-        Dialogs.AnswerMessage(mrYes); // the write's
+        Dialogs.AnswerMessage(mrYes); // the closing question, which is the write's too
         if (!question.isEmpty())
             Dialogs.AnswerMessage(decline);
         EXPECT_FALSE(Form_->CloseQuery());
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
         const QStringList asked = Dialogs.MessageTexts();
-        ASSERT_EQ(asked.size(), question.isEmpty() ? 2 : 3) << asked.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(asked.size(), question.isEmpty() ? 1 : 2) << asked.join(QStringLiteral("; ")).toStdString();
         if (!question.isEmpty())
             EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));

@@ -2068,10 +2068,10 @@ TEST_F(CutSweepE2ETest, ARefusalThatStopsTheWriteTellsWhatWasRefusedWhyAndWhatWa
                                           "refused P05), P05 (PARAMETER TOO LARGE!), P06 (not sent)."));
     EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P06"}));
     EXPECT_EQ(run.Unsent, (std::set<QString>{"P04", "P05", "P06"}));
-    // The write's question, the refusal, and what the write did not get into the device.
+    // The write's question, then one box for the refusal: what the write did not get into the device, the refused
+    // with the device's reason.
     EXPECT_EQ(run.Messages.mid(1),
-              (QStringList{QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
-                           QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
+              (QStringList{QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
                                           "P04 (taken back: the device refused P05), P05 (PARAMETER TOO LARGE!), P06 "
                                           "(not sent)")}));
     for (const QString& message : run.Messages)

@@ -434,12 +434,11 @@ TEST_F(DeviceViewsAgreeE2ETest, TheDevicesUnitsAndReasonsStandInTheLanguageChose
         ASSERT_FLOAT_EQ(items->GetItemByPID(5)->Value(), 40);
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
+        // The write's question, then one box of the refusal, with the device's reason in the language chosen.
         const QStringList told = Dialogs.MessageTexts();
-        ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
-        EXPECT_TRUE(told[1].contains(QStringLiteral("P05 abgelehnt: PARAMETER ZU GROSS!"))) << told[1].toStdString();
-        EXPECT_TRUE(told[2].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[2].toStdString();
+        ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+        EXPECT_TRUE(told[1].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[1].toStdString();
         EXPECT_EQ(list->RowOf(items->GetItemByPID(5))->text(3), QStringLiteral("PARAMETER ZU GROSS!"));
         Dialogs.AnswerMessage(mrNo);
     });

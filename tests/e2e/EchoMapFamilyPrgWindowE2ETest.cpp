@@ -526,13 +526,12 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
 
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
-    Dialogs.AnswerMessage(mrYes);
     window->Close();
     EXPECT_TRUE(window->isVisible()) << "open while the write runs";
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); })) << "closed once written";
     EXPECT_DOUBLE_EQ(SimValue(47), 1);
-    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{CloseQuestionNamingSomething(), Confirm}));
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{CloseQuestionNamingSomething()}));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
@@ -544,7 +543,6 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, AFailedWriteFromTheCloseQuestionKeepsTheWi
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3));
     WithSims([&] { Sim->Faults().Busy = true; });
-    Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrOk); // the error
     window->Close();

@@ -266,11 +266,10 @@ protected:
         ASSERT_NE(SimParameter(family.NumberParam), family.TypedValue);
     }
     // Closing the window (the question its modal loop puts when it is closed) asks whether to send the
-    // changes; Yes, and Yes to the write's own question, writes them and keeps the window open.
+    // changes; its Yes is the write's confirmation too: it writes them and keeps the window open.
     void CloseAndSend()
     {
         ClearCommandLogs();
-        Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrYes);
         EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
         EXPECT_TRUE(WaitIdle());
@@ -601,7 +600,7 @@ TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
                 EXPECT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(family.TypedValue));
                 EXPECT_TRUE(Button("MentesGomb")->isEnabled());
                 CloseAndSend();
-                EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{question, CloseQuestion, SendQuestion}));
+                EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{question, CloseQuestion}));
                 EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
                 EXPECT_FALSE(Window->IsSettingsChanged());
             } else {
@@ -643,8 +642,7 @@ TEST_P(FamilyPrgWindowE2ETest, ARefusalIsMarkedInTheListsRowAndTheListsSendTells
     InWindow([&] {
         ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         Dialogs.AnswerMessage(mrYes);
-        Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk); // one box for the refusal
         ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_TRUE(Window->OutcomeLine()->text().endsWith(QStringLiteral("Not written: %1 (%2).").arg(name, refused)))
@@ -664,9 +662,8 @@ TEST_P(FamilyPrgWindowE2ETest, ARefusalIsMarkedInTheListsRowAndTheListsSendTells
         QApplication::processEvents();
         marked("the Advanced view");
 
-        // The list's own "Send" of the row, refused again.
+        // The list's own "Send" of the row, refused again: one box.
         Dialogs.Clear();
-        Dialogs.AnswerMessage(mrOk);
         Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(Click(Window->Parameters_Frm()->ParameterekKuldesGomb()));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
@@ -831,7 +828,7 @@ TEST_P(OtherReadsE2ETest, AnUnsentEditOutlivesAReadOfOtherSettings)
         EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
 
         CloseAndSend();
-        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{CloseQuestion, SendQuestion}));
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{CloseQuestion});
         EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
@@ -922,7 +919,7 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
             EXPECT_TRUE(Button("MentesGomb")->isEnabled());
 
             CloseAndSend();
-            EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), write.Questions + (QStringList{CloseQuestion, SendQuestion}));
+            EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), write.Questions + QStringList{CloseQuestion});
             EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
             EXPECT_FALSE(Window->IsSettingsChanged());
         });

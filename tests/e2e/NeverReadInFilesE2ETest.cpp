@@ -221,9 +221,8 @@ TEST_F(NeverReadInFilesE2ETest, TheStatusColumnKeepsEachRowsResultThroughARefuse
             ShowPageOf(maximum);
             FamilyWindowE2E::TypeInto(maximum, QStringLiteral("99999"));
             QTest::keyClick(maximum, Qt::Key_Tab);
-            Dialogs.AnswerMessage(mrYes);                     // the write's question
-            Dialogs.AnswerMessage(mrOk);                      // the device's refusal
-            Dialogs.AnswerMessage(mrOk);                      // the write not completed
+            Dialogs.AnswerMessage(mrYes); // the write's question
+            Dialogs.AnswerMessage(mrOk);  // the one box of the refusal: the write not completed, and why
             ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
             ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
             basic = false;

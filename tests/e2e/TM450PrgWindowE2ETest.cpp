@@ -1429,7 +1429,6 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
                 EXPECT_EQ(deadZone->Text(), "0.150");
                 // Closing (the question the window's modal loop puts when it is closed) asks and writes.
                 Dialogs.AnswerMessage(mrYes);
-                Dialogs.AnswerMessage(mrYes);
                 EXPECT_FALSE(static_cast<TCustomForm*>(window)->CloseQuery());
                 EXPECT_TRUE(WaitIdle());
                 QApplication::processEvents();
@@ -1447,7 +1446,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
         if (answer == mrNo) {
-            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, closeQuestion, Confirm}));
+            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, closeQuestion}));
             WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f); });
         } else {
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << "closing asks nothing";

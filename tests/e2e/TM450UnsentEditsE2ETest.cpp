@@ -698,14 +698,14 @@ TEST_F(TM450UnsentEditsE2ETest, RefreshAndCloseNameTheParametersAndTheTableTheyW
             EXPECT_EQ(DampingField()->Value(), 7);
             EXPECT_EQ(list->item(2, TVMTList_Frame::colOutput)->text().toDouble(), 35.0);
 
-            // Closing asks about the same, and its "Yes" writes both.
+            // Closing asks about the same, and its "Yes" writes both: it is the write's confirmation too.
             Dialogs.Clear();
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 2; ++i)
                 Dialogs.AnswerMessage(mrYes);
             EXPECT_FALSE(static_cast<TCustomForm*>(W)->CloseQuery());
             EXPECT_TRUE(WaitIdle());
             QApplication::processEvents();
-            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{close, Confirm, tableNotInUse}));
+            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{close, tableNotInUse}));
         });
         const Single damping = DeviceDamping();
         TPoints points;

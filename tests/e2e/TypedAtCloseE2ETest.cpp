@@ -61,8 +61,6 @@ const QString CloseQuestion = CloseQuestionNaming(QStringLiteral("P05"));
 // The question that names nothing: never asked where the window knows what it would write.
 const QString BareCloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
-const QString SendQuestion =
-    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // Types the keys over the field's text and leaves the focus in it: no Enter, as a user who goes straight for Esc.
 void TypeWithoutEnter(QWidget* Field, const QString& Keys)
@@ -98,15 +96,14 @@ TEST_F(LN330TypedAtCloseE2ETest, ClosingAsksAboutANumberTypedWithoutEnterAndYesW
         ShowPageOf(Minimum());
         ASSERT_DOUBLE_EQ(Minimum()->Value(), 0.25);
         TypeWithoutEnter(Minimum(), QStringLiteral("0.375"));
-        // The close's question (what the window's loop asks when Esc closes it), then the write's own; the
+        // The close's question (what the window's loop asks when Esc closes it), the write's confirmation too; the
         // window stays while the write runs and closes once it is written.
-        Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrYes);
         EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
         EXPECT_TRUE(WaitIdle());
         EXPECT_TRUE(WaitUntil([&] { return Window->ModalResult() != mrNone; })) << "closed once written";
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
     EXPECT_DOUBLE_EQ(SimValue(5), 0.375);
 }
 
@@ -135,13 +132,12 @@ TEST_F(Y310TypedAtCloseE2ETest, TheClosesWriteTellsWhatItWroteOnceTheWindowIsGon
         ShowPageOf(deadZone);
         TypeWithoutEnter(deadZone, QStringLiteral("0,5"));
         Dialogs.AnswerMessage(mrYes);
-        Dialogs.AnswerMessage(mrYes);
         EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "the window stays while it writes";
         EXPECT_TRUE(WaitIdle());
         EXPECT_TRUE(WaitUntil([&] { return Window->ModalResult() != mrNone; })) << "closed once written";
     });
-    // The window's own two questions: the close's, then the one every write asks.
-    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+    // The window's one question: the close's, which is the write's confirmation too.
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
     EXPECT_DOUBLE_EQ(SimValue(5), 0.5);
     const QString outcome = QStringLiteral("The settings were written into the device: parameter P05.");
     EXPECT_EQ(told, QStringList{outcome});
@@ -579,9 +575,8 @@ TEST_P(TypedAtCloseSweepE2ETest, TheOutputPagesRangeAndDampingTypedAreAskedAbout
             ASSERT_TRUE(TypeANewNumber(key, false, found, edit));
             ClearCommandLogs();
             Dialogs.Clear();
-            // The close's question, then the write's own; the window stays while the write runs and closes once
-            // it is written.
-            Dialogs.AnswerMessage(mrYes);
+            // The close's question, the write's confirmation too; the window stays while the write runs and closes
+            // once it is written.
             Dialogs.AnswerMessage(mrYes);
             EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
             EXPECT_TRUE(WaitIdle());

@@ -247,8 +247,7 @@ TEST_F(WriteWordsAgreeE2ETest, TheMessageOfWhatALockedLP330DidNotTakeNamesWhatTh
         ASSERT_TRUE(window->VMTItemSettingsChanged());
 
         Dialogs.Clear();
-        Dialogs.AnswerMessage(mrYes); // the close's question
-        Dialogs.AnswerMessage(mrYes); // "Send"'s
+        Dialogs.AnswerMessage(mrYes); // the close's question, which is "Send"'s too
         Dialogs.AnswerModal([](TCustomForm* Form) {
             auto* password = static_cast<TOpenDevicePasswordForm*>(Form);
             password->PasswordEdit()->setText(QStringLiteral("1111"));
@@ -262,12 +261,12 @@ TEST_F(WriteWordsAgreeE2ETest, TheMessageOfWhatALockedLP330DidNotTakeNamesWhatTh
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
         const QStringList told = Dialogs.MessageTexts();
-        ASSERT_EQ(told.size(), 5) << told.join('\n').toStdString();
+        ASSERT_EQ(told.size(), 4) << told.join('\n').toStdString();
         // The close question names the edited table.
         EXPECT_EQ(told[0], QStringLiteral("The settings changed, the linearisation table (VMT) among them!\r\nDownload "
                                           "the new settings (parameters) and the table into the device?\r\nNo: the "
                                           "changes are dropped, the table's too; the device keeps its own table."));
-        EXPECT_EQ(told[4], QStringLiteral("The write was not completed!\r\nThe following were not written: message, "
+        EXPECT_EQ(told[3], QStringLiteral("The write was not completed!\r\nThe following were not written: message, "
                                           "linearisation table"));
         EXPECT_TRUE(Outcome().endsWith(QStringLiteral("Not written: message, linearisation table.")))
             << Outcome().toStdString();
@@ -279,8 +278,8 @@ TEST_F(WriteWordsAgreeE2ETest, TheMessageOfWhatALockedLP330DidNotTakeNamesWhatTh
     WithSims([&] { EXPECT_EQ(Sim->Identity().Message, message); });
 }
 
-// A Y310's dead zone (P05) beyond what the device holds: the device refuses it as too large. The error's message
-// names P05 with the device's reason, as the message after it and the outcome line do. (It named no parameter.)
+// A Y310's dead zone (P05) beyond what the device holds: the device refuses it as too large. One box names P05 with
+// the device's reason, as the outcome line does. (A box of the error came before it, for the same refusal.)
 TEST_F(WriteWordsAgreeE2ETest, TheErrorMessageOfARefusedY310ParameterNamesItWithTheReason)
 {
     ASSERT_NO_FATAL_FAILURE(Detect("y310", 0x000310));
@@ -292,11 +291,9 @@ TEST_F(WriteWordsAgreeE2ETest, TheErrorMessageOfARefusedY310ParameterNamesItWith
         ASSERT_FLOAT_EQ(Param(5)->Value(), 40);
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   (QStringList{SendQuestion,
-                               QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
                                QStringLiteral("The write was not completed!\r\nThe following parameters were not "
                                               "written: P05 (PARAMETER TOO LARGE!)")}));
         EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. The device refused the "

@@ -1151,7 +1151,6 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
 
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
-    Dialogs.AnswerMessage(mrYes); // "Are you sure you want to download the new settings...?"
     Window->close();
     EXPECT_TRUE(WaitIdle());
     QApplication::processEvents();

@@ -1172,11 +1172,13 @@ TEST_F(Y320ThresholdE2ETest, LoadedThresholdSettingsAreAskedAboutAtClose)
 
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
-    Dialogs.AnswerMessage(mrYes);
     Window->close();
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(WaitFor([&] { return !Window->isVisible(); })) << "closed once written";
-    EXPECT_EQ((QStringList{CloseQuestion, SendQuestion}), Dialogs.MessageTexts());
+    // One question, whose Enter writes the edits: a second "Are you sure" after its Yes, or an Enter that
+    // cancels, made the user answer twice.
+    EXPECT_EQ(QStringList{CloseQuestion}, Dialogs.MessageTexts());
+    EXPECT_EQ(Dialogs.Shown().front().DefaultButton, mbYes);
     EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
 }
 

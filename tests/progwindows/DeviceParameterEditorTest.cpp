@@ -347,7 +347,8 @@ TEST_F(DeviceParameterEditorTest, AValueOutOfRangeIsCorrectedInTheShownForm)
     EXPECT_TRUE(sawRow);
     EXPECT_EQ(Dialogs.MessageTexts(),
               (QStringList{"Error checking of the parameters!\r\nPlease check it out and choose the right from the "
-                           "table and click on the \"Apply\" button!",
+                           "table and click on the \"Apply\" button!\r\nThese values do not fit the device: P03 (The "
+                           "parameter is outside the allowable range, the value is too large).",
                            "The selected parameters are successfully loaded!"}));
     EXPECT_EQ(P(13)->Value(), 2);
     EXPECT_EQ(P(4)->Value(), 7);

@@ -21,12 +21,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
 #include <map>
@@ -586,4 +590,44 @@ TEST_F(ParameterFileViewerTest, ARefusedFileOfAnotherModelIsTold)
     EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("P13: \"abc\" is not a number.")));
     ASSERT_NE(Viewer->CurrentDevice(), nullptr);
     EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+}
+
+// A file whose value lies outside its parameter's limits is left to correct: the load's box, and the box of an
+// "Apply" of it ticked as it is, name the parameter with the reason, as its row does; the row's reason stands whole
+// in its column, however narrow the viewer.
+TEST_F(ParameterFileViewerTest, AValueOutOfRangeIsNamedWithItsReasonWhole)
+{
+    const QString reason = QStringLiteral("The parameter is outside the allowable range, the value is too large");
+    const QString named = QStringLiteral("P13 (%1)").arg(reason);
+    Viewer->resize(520, 400);
+    Viewer->Show();
+    Dialogs.AnswerFile(ParFile(QStringLiteral("range.par"), {{3, "2"}, {4, "5"}, {13, "250"}}));
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Viewer->LoadFromFileGomb(), Qt::LeftButton);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(named)) << Dialogs.MessageTexts().front().toStdString();
+    for (const TShownDialog& shown : Dialogs.Shown())
+        if (shown.Kind == sdkMessage)
+            EXPECT_EQ(shown.DlgType, mtWarning);
+
+    QTreeWidget* list = Viewer->ParameterListFrame()->ParameterListView();
+    QTreeWidgetItem* row = nullptr;
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        if ((*it)->text(0).startsWith(QLatin1String("P13")))
+            row = *it;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(3), reason);
+    // Whole: the column is as wide as its text (with the view's margins), the list scrolling sideways to it.
+    QApplication::processEvents();
+    EXPECT_GE(list->columnWidth(3), list->fontMetrics().horizontalAdvance(reason) + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin))
+        << list->columnWidth(3) << " for " << list->fontMetrics().horizontalAdvance(reason);
+
+    // Ticked as it is and applied: refused, and the box names it.
+    Dialogs.Clear();
+    row->setCheckState(0, Qt::Checked);
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_TRUE(Viewer->ApplyAllGomb()->isEnabled());
+    QTest::mouseClick(Viewer->ApplyAllGomb(), Qt::LeftButton);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(named)) << Dialogs.MessageTexts().front().toStdString();
 }
