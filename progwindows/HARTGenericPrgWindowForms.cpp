@@ -1498,9 +1498,8 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(close == mrOk ? mrNo : mrNone);
         return;
     }
-    // Enter writes the edits and closes, which is what a user who closes over edits most likely means and loses
-    // nothing: only No drops them, and only Cancel keeps the window.
-    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbYes);
+    // Enter keeps the window with its edits: nothing reaches the device and nothing is dropped without a word.
+    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.

@@ -1175,10 +1175,10 @@ TEST_F(Y320ThresholdE2ETest, LoadedThresholdSettingsAreAskedAboutAtClose)
     Window->close();
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(WaitFor([&] { return !Window->isVisible(); })) << "closed once written";
-    // One question, whose Enter writes the edits: a second "Are you sure" after its Yes, or an Enter that
-    // cancels, made the user answer twice.
+    // One question: a second "Are you sure" after its Yes made the user answer twice. Its Enter keeps the window
+    // with the edits, so a key pressed by habit neither writes nor drops them.
     EXPECT_EQ(QStringList{CloseQuestion}, Dialogs.MessageTexts());
-    EXPECT_EQ(Dialogs.Shown().front().DefaultButton, mbYes);
+    EXPECT_EQ(Dialogs.Shown().front().DefaultButton, mbCancel);
     EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
 }
 

@@ -449,7 +449,7 @@ TEST_F(HARTGenericPrgWindowTest, CloseQuestionBranches)
     EXPECT_EQ(asked.Kind, sdkMessage);
     EXPECT_EQ(asked.DlgType, mtConfirmation);
     EXPECT_EQ(asked.Buttons, mbYesNoCancel);
-    EXPECT_EQ(asked.DefaultButton, mbYes) << "Enter writes the edits: it never drops them";
+    EXPECT_EQ(asked.DefaultButton, mbCancel) << "Enter keeps the window with the edits";
     EXPECT_EQ(driver->Tag(), "");
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 
