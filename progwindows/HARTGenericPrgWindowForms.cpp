@@ -1,5 +1,7 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
+#include "platform/ui/OutcomeLine.h"
+
 #include "controls/MySpinEdit.h"
 #include "controls/TransportStatePanel.h"
 #include "foundation/DeviceIdentData.h"
@@ -122,16 +124,11 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     DrawStatePanel(QString());
 
     // The outcome line stands on a row of its own over the buttons, as wide as the window, and wraps a long
-    // outcome onto more lines: it is read whole in every language, and it never widens the window. One line is
-    // kept for it, so that a short outcome moves nothing.
-    FOutcomeLine = new QLabel(this);
+    // outcome onto more lines: it is read whole in every language, and it never widens the window. It keeps its
+    // room whether it tells something or not, so that the buttons under it stay where the user clicks.
+    FOutcomeLine = new TOutcomeLine(this);
     FOutcomeLine->setObjectName(QStringLiteral("ActionOutcomeLine"));
-    QSizePolicy outcomePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
-    outcomePolicy.setHeightForWidth(true);
-    FOutcomeLine->setSizePolicy(outcomePolicy);
-    FOutcomeLine->setWordWrap(true);
     FOutcomeLine->setContentsMargins(6, 0, 6, 0);
-    FOutcomeLine->setMinimumHeight(FOutcomeLine->fontMetrics().height());
     ui->FormLayout->insertWidget(ui->FormLayout->indexOf(ui->BottomPanel), FOutcomeLine);
 
     ui->DateTimePicker->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));

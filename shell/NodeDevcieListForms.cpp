@@ -366,6 +366,7 @@ void TNodeListForm::CreateActions()
         action->setEnabled(d.Enabled);
         action->setVisible(d.Visible);
         connect(action, &QAction::triggered, this, [Execute = d.Execute] { Execute(); });
+        FToolBarHints.emplace_back(action, d.Hint ? d.Hint : d.Caption);
     }
     // The settings-file actions follow "Device Settings" for the focused row: polling, a programming window
     // or a scan that ends gives it back without a new selection, and with a single row there is none to make.
@@ -380,6 +381,13 @@ void TNodeListForm::CreateActions()
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
           FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose})
         FToolBar->addAction(action);
+    // Only the tool bar's actions show their tooltips; each says why it is greyed.
+    std::erase_if(FToolBarHints, [this](const auto& Hint) { return !FToolBar->actions().contains(Hint.first); });
+    for (const auto& [action, hint] : FToolBarHints)
+        connect(action, &QAction::changed, this, [this] {
+            if (!FSettingGreyedReasons)
+                QueueGreyedReasons();
+        });
     FPollingGomb = qobject_cast<QToolButton*>(FToolBar->widgetForAction(FActions.PollingStartStop));
 
     FPopupMenu = new QMenu(this);
@@ -449,6 +457,60 @@ void TNodeListForm::Retranslate()
     FitColumnsToContents();
     UpdateCaption();
     FScanningForm->SetCaption(ScanningCaption());
+    UpdateGreyedReasons();
+}
+
+void TNodeListForm::QueueGreyedReasons()
+{
+    if (FGreyedReasonsQueued)
+        return;
+    FGreyedReasonsQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FGreyedReasonsQueued = false;
+            UpdateGreyedReasons();
+        },
+        Qt::QueuedConnection);
+}
+
+void TNodeListForm::UpdateGreyedReasons()
+{
+    FSettingGreyedReasons = true;
+    for (const auto& [action, hint] : FToolBarHints) {
+        QString tip = tr(hint);
+        if (!action->isEnabled())
+            if (const QString why = GreyedReason(action); !why.isEmpty())
+                tip += QLatin1Char('\n') + why;
+        if (action->toolTip() != tip)
+            action->setToolTip(tip);
+    }
+    FSettingGreyedReasons = false;
+}
+
+QString TNodeListForm::GreyedReason(const QAction* Action) const
+{
+    if (FDeviceWindowOpen)
+        return tr("Not while a device's programming window is open: close that window first.");
+    if (FFormDisabledAtModemError && Action != FActions.NodeSettings)
+        return tr("Not while the communication port %1 is lost: once the modem is back, \"Connect\" opens the port "
+                  "again.")
+            .arg(PortName());
+    if (PollingRuns())
+        return tr("Not while polling runs: stop \"Polling\" first.");
+    if (Action == FActions.DeviceDetecting && RecordingRuns())
+        return tr("Not while a recording runs: a new detection would end it.");
+    if (Action == FActions.PollingStartStop)
+        return tr("Tick a device in the list, or open its trend window, to poll it.");
+    if (Action == FActions.NodeSettings || Action == FActions.DeviceDetecting)
+        return {};
+    if (!RowUsable(SelectedIndex()))
+        return tr("Choose a device in the list first.");
+    if (Action == FActions.DeviceUserCalibration)
+        return tr("The chosen device has no calibration of its own.");
+    if (Action == FActions.TrendWindowClose)
+        return tr("The chosen device has no trend window open.");
+    return {};
 }
 
 QString TNodeListForm::ScanningCaption() const
@@ -708,6 +770,8 @@ void TNodeListForm::SelectionMoved()
     if (before >= 0 && before < RowCount())
         RowSelectionChanged(before, false);
     RowSelectionChanged(now, now >= 0);
+    // What a greyed action needs may be the row chosen now.
+    QueueGreyedReasons();
 }
 
 void TNodeListForm::SelectRow(Integer DevIndex)
@@ -1629,8 +1693,8 @@ void TNodeListForm::EnterModemErrorState()
                     status->SetValuesReadBeforeLoss(true);
             }
     // "Detect" stays, unless a recording runs (it would end it): it opens the port first and finds the devices that
-    // are on it now.
-    FActions.DeviceDetecting->setEnabled(!RecordingRuns());
+    // are on it now. A programming window open holds the network and this window: it gives them back as it closes.
+    FActions.DeviceDetecting->setEnabled(!RecordingRuns() && !FDeviceWindowOpen);
     for (QAction* action : {FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
                             FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
         action->setEnabled(false);
@@ -1641,7 +1705,7 @@ void TNodeListForm::EnterModemErrorState()
     FDeviceListView->setPalette(palette);
     RepaintRows();
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
-        action->setEnabled(true);
+        action->setEnabled(!FDeviceWindowOpen);
     // A device window open meanwhile shows what it read before: it says that the port is lost.
     if (entering && FHartNetwork && FHartNetwork->OnPortLostPrgCalWF) {
         const std::function<void()> tell = FHartNetwork->OnPortLostPrgCalWF;
@@ -1655,10 +1719,11 @@ void TNodeListForm::LeaveModemErrorState()
         return;
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, QString());
+    // A programming window open holds them until it closes.
     for (QAction* action : {FActions.NodeSettings, FActions.DeviceSettings})
-        action->setEnabled(true);
+        action->setEnabled(!FDeviceWindowOpen);
     // "Detect" would end a recording that runs.
-    FActions.DeviceDetecting->setEnabled(!RecordingRuns());
+    FActions.DeviceDetecting->setEnabled(!RecordingRuns() && !FDeviceWindowOpen);
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
@@ -1666,8 +1731,11 @@ void TNodeListForm::LeaveModemErrorState()
         const std::function<void()> tell = FHartNetwork->OnPortBackPrgCalWF;
         tell();
     }
-    // Devices ticked in the network list meanwhile can be polled now.
-    UpdatePollingEnabled(true);
+    // Devices ticked in the network list meanwhile can be polled now (once a programming window open has closed).
+    if (FDeviceWindowOpen)
+        FActions.PollingStartStop->setEnabled(false);
+    else
+        UpdatePollingEnabled(true);
     SetPollingChecked(PollingRuns() || PollingWaitsForThePort());
     if (!PollingWaitsForThePort() && !PollingRuns())
         FPanels[2]->clear();
@@ -2493,8 +2561,15 @@ void TNodeListForm::CalibrationExecute()
 
 void TNodeListForm::RowDoubleClicked(Integer DevIndex, Integer Column)
 {
-    if (PollingRuns() || !Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+    if (!Row(DevIndex) || Column < 0 || Column >= nlc_Count)
         return;
+    if (PollingRuns()) {
+        // The double click opens the device's window, which polling holds back: the line says so.
+        const QString why = tr("The device's window does not open while polling runs: stop \"Polling\" first.");
+        FPanels[0]->setText(why);
+        FPanels[0]->setToolTip(why);
+        return;
+    }
     if (RefusedAtModemError())
         return;
     if (StartSubItemEdit(DevIndex, Column))
@@ -3008,6 +3083,7 @@ void TNodeListForm::DeviceProgWinShow()
             if (const THART_Generic* driver = Driver(i))
                 FProgWinRxCount[i] = driver->RxCount();
     UnbindNetworkEvents();
+    FDeviceWindowOpen = true;
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
           FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose})
@@ -3026,6 +3102,7 @@ void TNodeListForm::DeviceWindowOutcome(Integer DevIndex, const QString& Text)
 
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
+    FDeviceWindowOpen = false;
     const THART_Generic* answered = Driver(DevIndex);
     const auto before = FProgWinRxCount.find(DevIndex);
     // A window that heard nothing from its device leaves the row as it was, unless the driver now holds

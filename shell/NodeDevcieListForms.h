@@ -17,6 +17,8 @@ class TRecordingSettingsForm;
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 
 class QAction;
@@ -373,6 +375,18 @@ private:
 
     TTranslatedTexts FTexts{"TNodeListForm"};
     void UpdateCaption();
+    // A greyed action of the tool bar says why in its tooltip, after its hint: the reasons are set again once the
+    // actions' states have settled (each change asks for it).
+    void QueueGreyedReasons();
+    void UpdateGreyedReasons();
+    // Why Action is greyed now, in the user's words; empty when nothing holds it back.
+    QString GreyedReason(const QAction* Action) const;
+    // The hints of the tool bar's actions (their source texts), which the reasons follow.
+    std::vector<std::pair<QAction*, const char*>> FToolBarHints;
+    bool FGreyedReasonsQueued = false;
+    bool FSettingGreyedReasons = false;
+    // A programming window of a device of this network is open: the network is its, and the window here is held.
+    bool FDeviceWindowOpen = false;
     QTreeWidgetItem* Row(Integer DevIndex) const;
     THART_Generic* Driver(Integer DevIndex) const;
     TDev_HartGeneric* DeviceObject(Integer DevIndex) const;

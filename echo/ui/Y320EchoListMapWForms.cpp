@@ -1,5 +1,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 
+#include "platform/ui/OutcomeLine.h"
+
 #include "controls/EInfoParamListView.h"
 #include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
@@ -527,11 +529,10 @@ void TY320EchoListMapWForm::AfterConstruction()
     });
 
     // The outcome of an action asked here, under everything: the user looks at this window, not at the one
-    // that runs the action.
-    FOutcomeLine = new QLabel(this);
+    // that runs the action. Its room stays whether it tells something or not, so that the buttons over it do not
+    // jump as it comes and goes.
+    FOutcomeLine = new TOutcomeLine(this);
     FOutcomeLine->setObjectName(QStringLiteral("OutcomeLine"));
-    FOutcomeLine->setWordWrap(true);
-    FOutcomeLine->setVisible(false);
     if (auto* outer = qobject_cast<QBoxLayout*>(layout()))
         outer->addWidget(FOutcomeLine);
 
@@ -1148,7 +1149,6 @@ void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
 {
     FOutcomeLine->setText(aText);
     FOutcomeLine->setToolTip(aText);
-    FOutcomeLine->setVisible(!aText.isEmpty());
     QPalette palette = FOutcomeLine->palette();
     palette.setColor(QPalette::WindowText, aFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
     FOutcomeLine->setPalette(palette);

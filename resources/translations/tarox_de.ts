@@ -13123,6 +13123,42 @@ Once the modem is back under this port name, try again; if it comes back under a
         <translation>Der Kommunikationsport %1 ist noch immer verloren!<byte value="xd"/>
 Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
     </message>
+    <message>
+        <source>Not while a device&apos;s programming window is open: close that window first.</source>
+        <translation>Nicht, solange das Programmierfenster eines Geräts offen ist: schließen Sie zuerst dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Not while the communication port %1 is lost: once the modem is back, &quot;Connect&quot; opens the port again.</source>
+        <translation>Nicht, solange der Kommunikationsport %1 verloren ist: sobald das Modem zurück ist, öffnet &quot;Verbinden&quot; den Port wieder.</translation>
+    </message>
+    <message>
+        <source>Not while polling runs: stop &quot;Polling&quot; first.</source>
+        <translation>Nicht, solange das Polling läuft: beenden Sie zuerst das &quot;Polling&quot;.</translation>
+    </message>
+    <message>
+        <source>Not while a recording runs: a new detection would end it.</source>
+        <translation>Nicht, solange eine Aufzeichnung läuft: eine neue Suche würde sie beenden.</translation>
+    </message>
+    <message>
+        <source>Tick a device in the list, or open its trend window, to poll it.</source>
+        <translation>Haken Sie ein Gerät in der Liste an oder öffnen Sie sein Trendfenster, um es zu pollen.</translation>
+    </message>
+    <message>
+        <source>Choose a device in the list first.</source>
+        <translation>Wählen Sie zuerst ein Gerät in der Liste.</translation>
+    </message>
+    <message>
+        <source>The chosen device has no calibration of its own.</source>
+        <translation>Das gewählte Gerät hat keine eigene Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>The chosen device has no trend window open.</source>
+        <translation>Für das gewählte Gerät ist kein Trendfenster offen.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s window does not open while polling runs: stop &quot;Polling&quot; first.</source>
+        <translation>Das Fenster des Geräts öffnet sich nicht, solange das Polling läuft: beenden Sie zuerst das &quot;Polling&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

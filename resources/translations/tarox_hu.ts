@@ -13123,6 +13123,42 @@ Once the modem is back under this port name, try again; if it comes back under a
         <translation>A kommunikációs port (%1) még mindig elveszett!<byte value="xd"/>
 Amint a modem ezen a portnéven visszatér, próbálja újra; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
+    <message>
+        <source>Not while a device&apos;s programming window is open: close that window first.</source>
+        <translation>Nem lehetséges, amíg egy készülék programozóablaka nyitva van: előbb zárja be azt az ablakot.</translation>
+    </message>
+    <message>
+        <source>Not while the communication port %1 is lost: once the modem is back, &quot;Connect&quot; opens the port again.</source>
+        <translation>Nem lehetséges, amíg a kommunikációs port (%1) elveszett: ha a modem visszatért, a &quot;Csatlakozás&quot; újra megnyitja a portot.</translation>
+    </message>
+    <message>
+        <source>Not while polling runs: stop &quot;Polling&quot; first.</source>
+        <translation>Nem lehetséges, amíg a lekérdezés fut: előbb állítsa le a lekérdezést (&quot;Lekérdezés&quot;).</translation>
+    </message>
+    <message>
+        <source>Not while a recording runs: a new detection would end it.</source>
+        <translation>Nem lehetséges, amíg felvétel fut: egy új keresés befejezné.</translation>
+    </message>
+    <message>
+        <source>Tick a device in the list, or open its trend window, to poll it.</source>
+        <translation>Jelöljön be egy készüléket a listában, vagy nyissa meg a trendablakát, hogy lekérdezhető legyen.</translation>
+    </message>
+    <message>
+        <source>Choose a device in the list first.</source>
+        <translation>Előbb válasszon ki egy készüléket a listában.</translation>
+    </message>
+    <message>
+        <source>The chosen device has no calibration of its own.</source>
+        <translation>A kiválasztott készüléknek nincs saját kalibrálása.</translation>
+    </message>
+    <message>
+        <source>The chosen device has no trend window open.</source>
+        <translation>A kiválasztott készüléknek nincs nyitott trendablaka.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s window does not open while polling runs: stop &quot;Polling&quot; first.</source>
+        <translation>A készülék ablaka nem nyílik meg, amíg a lekérdezés fut: előbb állítsa le a lekérdezést (&quot;Lekérdezés&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -76,3 +76,6 @@ tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsT
 tarox_long_test("Families/FileSweepTableE2ETest.EveryKindOfTableFileReadsBackAsTheDeviceHeldIt/yk320  # GetParam() = yk320" 17)
 tarox_long_test("Families/FileSweepThresholdE2ETest.TheThresholdFileReadsBackAsTheDeviceHeldIt/y320  # GetParam() = y320" 12)
 tarox_long_test("Families/FileSweepThresholdE2ETest.TheThresholdFileReadsBackAsTheDeviceHeldIt/yk320  # GetParam() = yk320" 12)
+tarox_long_test("Runs/WindowStillSweepE2ETest.ControlsKeepStillGreyedOnesSayWhyAndEveryActTellsItsOutcome/tm450_en  # GetParam() = tm450 en" 125)
+tarox_long_test("Runs/WindowStillSweepE2ETest.ControlsKeepStillGreyedOnesSayWhyAndEveryActTellsItsOutcome/tm450_de  # GetParam() = tm450 de" 125)
+tarox_long_test("Runs/WindowStillSweepE2ETest.ControlsKeepStillGreyedOnesSayWhyAndEveryActTellsItsOutcome/tm450_hu  # GetParam() = tm450 hu" 125)

@@ -271,8 +271,8 @@ TActionSweep::TActionSweep(TScriptedDialogs& Dialogs, const QString& Folder) : F
             QDir(FFolder).entryInfoList({QStringLiteral("*.") + ext}, QDir::Files, QDir::Time);
         return files.isEmpty() ? QString() : files.front().filePath();
     };
-    // A form is closed as the user closes it.
-    answers.Modal = [](TCustomForm*) { return mrCancel; };
+    // A form is closed as the user closes it, unless the sweep answers it itself.
+    answers.Modal = [this](TCustomForm* Form) { return OnModal ? OnModal(Form) : mrCancel; };
     FDialogs.AnswerOthersWith(std::move(answers));
 }
 
@@ -411,6 +411,8 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     std::vector<TShownBefore> windows;
     for (QWidget* w : ShownTopLevelWindows())
         windows.push_back({w, SweepNameOf(w), w == Window});
+    if (BeforeAct)
+        BeforeAct(Window, control, Name);
     Do();
     QApplication::processEvents();
     if (!WaitQuiet())
@@ -446,6 +448,8 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
             swept.Effects << QStringLiteral("window opened: ") + SweepNameOf(w);
             opened.emplace_back(w);
         }
+    if (AfterAct)
+        AfterAct(window, control, swept);
     // Ticked back, past any window the tick opened.
     if (checkable && window && window->isVisible() && control) {
         if (auto* action = qobject_cast<QAction*>(Control))
@@ -648,6 +652,13 @@ bool TActionSweep::TriggerNamed(QWidget* Window, const QString& Label, const QSt
 
 bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
 {
+    // The label of a sweep this one runs inside is its own again afterwards.
+    struct TLabelKept
+    {
+        QString& Label;
+        QString Kept;
+        ~TLabelKept() { Label = Kept; }
+    } kept{FLabel, FLabel};
     FLabel = Label;
     QPointer<QWidget> window(Window);
     // The sweep's eye first: the window left alone does not change, so that a change seen after an action is its.

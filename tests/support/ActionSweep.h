@@ -103,6 +103,12 @@ public:
     std::function<QString()> MoreState;
     // Called before each action is triggered (by its name), e.g. to give a dialog's answer of its own.
     std::function<void(const QString& Name)> BeforeTrigger;
+    // Called just before the user's act (the window settled, a zoom done) and once its effects are recorded (before
+    // a tick is taken back and the windows it opened are closed): Control is the button or action acted on.
+    std::function<void(QWidget* Window, QObject* Control, const QString& Name)> BeforeAct;
+    std::function<void(QWidget* Window, QObject* Control, const TSweptAction& Swept)> AfterAct;
+    // Answers a form an action shows modally (it may sweep the form); unset, the form is closed as by the user.
+    std::function<TModalResult(TCustomForm* Form)> OnModal;
     // Actions the sweep leaves alone, by name (closing the window, swept once on its own at the end, say).
     std::set<QString> LeftAlone;
     // When set, only the actions whose names it takes are swept (a window's saves, say).
@@ -112,7 +118,8 @@ public:
     std::set<const QWidget*> Restless;
 
     // Triggers every action Window offers that was not triggered yet, looking again after each (an action may
-    // show or enable others); Label names the window in the report. False once the window closed.
+    // show or enable others); Label names the window in the report. False once the window closed. A sweep of a
+    // window an action opened may run inside an action of another's.
     bool Sweep(QWidget* Window, const QString& Label);
     // Triggers one action of Window now (a button, or an action of a menu), as Sweep does.
     void Trigger(QWidget* Window, QObject* Control, const QString& Name, const std::function<void()>& Do);
