@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -205,6 +206,13 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
          [this] { LoadFromFileClick(); });
     item("Savetofile1", QT_TR_NOOP("Save VMT list items to file..."), QKeySequence(), [this] { SaveToFileClick(); });
     connect(FMenu, &QMenu::aboutToShow, this, [this] { UpdateMenuState(); });
+    // The items are the list's keys as well: they follow the rows and the selection at once, not only when the menu
+    // opens, or a key greyed while the list was empty would do nothing once the rows came.
+    const auto follow = [this] { UpdateMenuState(); };
+    connect(FList->model(), &QAbstractItemModel::rowsInserted, this, follow);
+    connect(FList->model(), &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(FList->model(), &QAbstractItemModel::modelReset, this, follow);
+    connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { FMenu->popup(FList->viewport()->mapToGlobal(At)); });
