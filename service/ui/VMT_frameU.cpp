@@ -112,7 +112,11 @@ void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
     QObject::connect(Panel.VMT_DelAllGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_DelAllGombClick(); });
 }
 
-TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
+TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent)
+    : TFrame(AOwner, Parent),
+      FFileDialogTexts{QT_TR_NOOP("Load VMT list from file..."), QT_TR_NOOP("Save VMT list to file..."),
+                       QT_TR_NOOP("VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*"),
+                       QT_TR_NOOP("VMT table file|*.lin|*.csv file|*.csv")}
 {
     setObjectName(QStringLiteral("VMTList_Frame"));
     FLayout = new QVBoxLayout(this);
@@ -765,8 +769,8 @@ void TVMTList_Frame::LoadFromFileClick()
 {
     TFileDialogRequest request;
     request.Kind = fdkOpen;
-    request.Title = tr("Load VMT list from file...");
-    request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*");
+    request.Title = tr(FFileDialogTexts.LoadTitle);
+    request.Filter = tr(FFileDialogTexts.LoadFilter);
     request.DefaultExt = QStringLiteral("lin");
     if (!DialogService().FileDialog(request))
         return;
@@ -851,8 +855,8 @@ void TVMTList_Frame::SaveToFileClick()
     for (;;) {
         TFileDialogRequest request;
         request.Kind = fdkSave;
-        request.Title = tr("Save VMT list to file...");
-        request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv");
+        request.Title = tr(FFileDialogTexts.SaveTitle);
+        request.Filter = tr(FFileDialogTexts.SaveFilter);
         request.DefaultExt = QStringLiteral("lin");
         if (!DialogService().FileDialog(request))
             break;
