@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -1390,6 +1391,15 @@ void TBaseListMapWForm::FitSidePanels()
     };
     const int left = need(FLeftPanel);
     const int right = need(FRightPanel);
+    // The chart keeps room beside them: a window too narrow for both grows, as far as the screen lets it.
+    constexpr int ChartRoom = 400;
+    const int wanted = left + right + ChartRoom + 20;
+    if (left + right > 0 && width() < wanted && !isMaximized() && !isFullScreen()) {
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().width() : wanted;
+        if (std::min(wanted, room) > width())
+            resize(std::min(wanted, room), height());
+    }
     const int total = std::max(FSideSplitter->width(), width() - 4);
     FSideSplitter->setSizes({left, std::max(total - left - right, 1), right});
 }

@@ -23,11 +23,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -427,6 +429,12 @@ void TY320EchoListMapWForm::AfterConstruction()
     FInfoLV->setObjectName(QStringLiteral("EchoInfoParamLV"));
     FRightPanel->layout()->addWidget(FInfoLV);
     FRightPanel->setMinimumWidth(260);
+
+    // Each side list as wide as its columns, so that every name, value and unit shows whole: the panels take that
+    // room when they come into view, and again when the columns widen (values read, another language).
+    for (TCustomModelListViewV2* lv : std::initializer_list<TCustomModelListViewV2*>{FMainLV, FMaskLV, FInfoLV})
+        connect(lv->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { FitListsWhole(); });
+    FitListsWhole();
 
     // Top panel: the point editor.
     FEditFrame = Create<TThresholdSettingsItemEditFrame>(this, FTopPanel);
@@ -1001,6 +1009,14 @@ void TY320EchoListMapWForm::ThresholdMouseUp()
     store->StartReCalcThresholdMaps();
     DrawThreshold();
     PointsEdited();
+}
+
+void TY320EchoListMapWForm::FitListsWhole()
+{
+    for (TCustomModelListViewV2* lv : std::initializer_list<TCustomModelListViewV2*>{FMainLV, FMaskLV, FInfoLV})
+        lv->setMinimumWidth(lv->ColumnsWidth() + 2 * lv->frameWidth()
+                            + lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lv) + 2);
+    FitSidePanels();
 }
 
 void TY320EchoListMapWForm::PreparePopupAt(int aPointIndex, double aX, double aY)
