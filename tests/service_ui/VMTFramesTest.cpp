@@ -208,7 +208,7 @@ TEST_F(VMTFramesTest, TheMenusKeysWorkInTheFocusedList)
         const char* Name;
         QKeyCombination Key;
         QList<int> Selected;
-        const char* Rows;     // what the list shows afterwards: the sources, "-" for a pair without value
+        const char* Rows;     // the table's pairs afterwards: their sources, "-" for a pair without value
         int SelectedAfter;    // rows selected afterwards, -1: not checked
     };
     const TCase cases[] = {
@@ -235,16 +235,18 @@ TEST_F(VMTFramesTest, TheMenusKeysWorkInTheFocusedList)
         ASSERT_TRUE(List()->hasFocus());
         QTest::keyClick(List(), c.Key.key(), c.Key.keyboardModifiers());
         QStringList rows;
-        for (int row = 0; row < List()->rowCount(); ++row) {
-            const QString source = List()->item(row, TVMTList_Frame::colInput)
-                                       ? List()->item(row, TVMTList_Frame::colInput)->text()
-                                       : QString();
-            rows << (source.isEmpty() ? QStringLiteral("-") : QString::number(source.toDouble()));
+        for (int i = 0; i < Table->GetTableSize(); ++i) {
+            const TVMTItem* pair = Table->GetItem(i);
+            rows << (pair->ValueOkValid() ? QString::number(pair->InputValue()) : QStringLiteral("-"));
         }
+        EXPECT_EQ(List()->rowCount(), Table->GetTableSize());
         EXPECT_EQ(rows.join(' '), QString::fromLatin1(c.Rows));
         if (c.SelectedAfter >= 0)
             EXPECT_EQ(List()->selectionModel()->selectedRows().size(), c.SelectedAfter);
     }
+    // The keyboard left as the user leaves it: no modifier held for the tests after this one.
+    QTest::keyClick(List(), Qt::Key_Escape);
+    Frame->hide();
 }
 
 TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
