@@ -1,5 +1,6 @@
 #include "controls/BaseTableListView.h"
 
+#include "controls/EchoDistancesShown.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchoListItems.h"
 #include "parameters/BaseTableHolder.h"
@@ -464,6 +465,14 @@ void TCustomEchoListListView::SetDecimalNumAmplitude(Byte Value)
     Invalidate();
 }
 
+void TCustomEchoListListView::SetDistancesInSettingsUnit(bool Value)
+{
+    if (Value == FDistancesInSettingsUnit)
+        return;
+    FDistancesInSettingsUnit = Value;
+    Invalidate();
+}
+
 void TCustomEchoListListView::SetDifferentFormatSettings(bool Value)
 {
     FDifferentFormatSettings = Value;
@@ -490,11 +499,14 @@ void TCustomEchoListListView::OwnerDataFetch(int Row, TListRow& Out) const
         showDist = showDist || vis->ShowNotValidDistanceValue();
         showAmpl = showAmpl || vis->ShowNotValidAmplitudeValue();
     }
+    const TShownDistance distance =
+        FDistancesInSettingsUnit ? ShownDistance(FStore, item->DistValue(), item->DistUnitCode(), item->DistUnitStr())
+                                 : TShownDistance{item->DistValue(), item->DistUnitCode(), item->DistUnitStr()};
     for (int i = 1; i < ColumnCount(); ++i) {
         QString text;
         switch (Columns()[i].Tag) {
-        case colDistance: text = showDist ? FormatNumber(distFormat, item->DistValue()) : rep; break;
-        case colDim: text = item->DistUnitStr(); break;
+        case colDistance: text = showDist ? FormatNumber(distFormat, distance.Value) : rep; break;
+        case colDim: text = distance.Unit; break;
         case colAmplitude: text = showAmpl ? FormatNumber(amplFormat, item->AmplValue()) : rep; break;
         case colAmplUnit: text = item->AmplUnitStr(); break;
         case colStatus: text = item->Status(); break;

@@ -137,6 +137,10 @@ public:
     void SetDifferentFormatSettings(bool Value);
     TEchoListTLVStyleSelectedPeakSettings* StyleSelectedPeak() const { return FStyleSelectedPeak; }
     TEchoListTLVShowValueValidSettings* EchoValueVisibility() const;
+    // The distances shown in the length unit of the device's settings (see EchoDistancesShown.h), not in the
+    // scale the device gave them in; off by default.
+    bool DistancesInSettingsUnit() const { return FDistancesInSettingsUnit; }
+    void SetDistancesInSettingsUnit(bool Value);
 
     void CreateDefaultColumns() override;
 
@@ -165,6 +169,7 @@ private:
     QString FDistanceFormat = QStringLiteral("%0.2f");
     QString FAmplitudeFormat = QStringLiteral("%0.2f");
     bool FDifferentFormatSettings = false;
+    bool FDistancesInSettingsUnit = false;
     TEchoListTLVStyleSelectedPeakSettings* FStyleSelectedPeak = nullptr;
 };
 

@@ -1301,6 +1301,13 @@ void TCustomModelListViewV2::FitColumnsToRows()
             FDesignedWidths.push_back(column.Width);
     }
     std::vector<int> needed(FDesignedWidths);
+    // A heading reads whole too: its text and the header's margins on both sides, as longer words of a language
+    // need.
+    const QFontMetrics heading(horizontalHeader()->font());
+    const int headingMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+    for (int column = 0; column < ColumnCount(); ++column)
+        needed[size_t(column)] = std::max(needed[size_t(column)],
+                                          heading.horizontalAdvance(Columns()[column].Caption) + headingMargins);
     const QFontMetrics metrics(font());
     // A cell's text starts 4 pixels in, the first column's after its 16-pixel picture and 2 more.
     for (int row = 0; row < ItemsCount(); ++row) {

@@ -1854,10 +1854,20 @@ bool THARTQelGenericPrgWForm::ConfirmVMTGet()
            == mrYes;
 }
 
+QString THARTQelGenericPrgWForm::TableOutcomeText(TTableOutcome Outcome) const
+{
+    switch (Outcome) {
+    case toRead: return tr("The linearisation table was read from the device.");
+    case toNotRead: return tr("The linearisation table was not read from the device.");
+    case toWritten: return tr("The linearisation table was written into the device.");
+    case toNotWritten: break;
+    }
+    return tr("The linearisation table was not written into the device.");
+}
+
 void THARTQelGenericPrgWForm::VMTFrameGet()
 {
-    RunWithOutcome([] { return tr("The linearisation table was read from the device."); },
-                   [] { return tr("The linearisation table was not read from the device."); },
+    RunWithOutcome([this] { return TableOutcomeText(toRead); }, [this] { return TableOutcomeText(toNotRead); },
                    [this] {
                        THART_QelGeneric* driver = QelDriver();
                        TBaseHARTNetwork* network = Network();
@@ -1873,8 +1883,7 @@ void THARTQelGenericPrgWForm::VMTFrameGet()
 
 void THARTQelGenericPrgWForm::VMTFrameSend()
 {
-    RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
-                   [] { return tr("The linearisation table was not written into the device."); },
+    RunWithOutcome([this] { return TableOutcomeText(toWritten); }, [this] { return TableOutcomeText(toNotWritten); },
                    [this] {
                        THART_QelGeneric* driver = QelDriver();
                        TBaseHARTNetwork* network = Network();

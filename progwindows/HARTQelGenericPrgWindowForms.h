@@ -180,6 +180,9 @@ public:
 
 protected:
     void DoShow() override;
+    // The outcome of the table page's "Get" and "Send", naming the table as the family's window does.
+    enum TTableOutcome { toRead, toNotRead, toWritten, toNotWritten };
+    virtual QString TableOutcomeText(TTableOutcome Outcome) const;
     // A device locked by its password takes a write of the window's own buttons only in its remote mode, entered
     // with the password the user gives: the write goes in a batch of its own between the entry and the exit.
     // Without the password nothing is sent.

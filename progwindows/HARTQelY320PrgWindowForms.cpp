@@ -312,6 +312,11 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     FY320Texts.SetTabText(PageControl(), VMTTabSheet(), QT_TR_NOOP("Output Conversion Table (OCT)"));
     for (TVMTList_Frame* frame : {static_cast<TVMTList_Frame*>(VMT_Frm()), static_cast<TVMTList_Frame*>(FVMTOnOffFrm)}) {
         KeepGroupTitle(frame->ListGroup(), FY320Texts, QT_TR_NOOP("OCT list"));
+        frame->SetFileDialogTexts({QT_TRANSLATE_NOOP("TVMTList_Frame", "Load OCT list from file..."),
+                                   QT_TRANSLATE_NOOP("TVMTList_Frame", "Save OCT list to file..."),
+                                   QT_TRANSLATE_NOOP("TVMTList_Frame", "OCT table file|*.lin|*.csv file|*.csv|All "
+                                                                       "Supported file|*.lin;*.csv|Any file|*.*"),
+                                   QT_TRANSLATE_NOOP("TVMTList_Frame", "OCT table file|*.lin|*.csv file|*.csv")});
         if (auto* get = frame->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb")))
             if (auto* group = qobject_cast<QGroupBox*>(get->parentWidget()))
                 KeepGroupTitle(group, FY320Texts, QT_TR_NOOP("OCT"));
@@ -319,6 +324,17 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
 }
 
 TQelY320FamilyPrgWForm::~TQelY320FamilyPrgWForm() = default;
+
+QString TQelY320FamilyPrgWForm::TableOutcomeText(TTableOutcome Outcome) const
+{
+    switch (Outcome) {
+    case toRead: return tr("The output conversion table (OCT) was read from the device.");
+    case toNotRead: return tr("The output conversion table (OCT) was not read from the device.");
+    case toWritten: return tr("The output conversion table (OCT) was written into the device.");
+    case toNotWritten: break;
+    }
+    return tr("The output conversion table (OCT) was not written into the device.");
+}
 
 void TQelY320FamilyPrgWForm::RetranslateTexts()
 {

@@ -288,6 +288,8 @@ protected:
     static const TBaseParamItem* ShownItemOf(const TBaseParamItem* aItem);
     // The family's page titles in the language now chosen.
     void RetranslateTexts() override;
+    // The table of the OC-Table page is the output conversion table.
+    QString TableOutcomeText(TTableOutcome Outcome) const override;
 
 private:
     void BuildBasicPages();

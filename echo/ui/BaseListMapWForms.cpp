@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -527,6 +528,18 @@ QString TBaseListMapWForm::PointLabelText(double aDist, const QString& aDistUnit
            + FormatFloat(QStringLiteral("0.00"), aAmpl) + QLatin1Char(' ') + aAmplUnit;
 }
 
+TShownDistance TBaseListMapWForm::ShownDistance(double aValue, Byte aCode, const QString& aText) const
+{
+    if (!FDistancesInSettingsUnit)
+        return {aValue, aCode, aText};
+    return ::ShownDistance(FEchoInfoStorageHolder, aValue, aCode, aText);
+}
+
+double TBaseListMapWForm::HeldDistance(double aShown, Byte aCode) const
+{
+    return FDistancesInSettingsUnit ? ::HeldDistance(FEchoInfoStorageHolder, aShown, aCode) : aShown;
+}
+
 void TBaseListMapWForm::AddInfoParamMarker(int aPosition, const QString& aFormat)
 {
     TEchoMapInfoParamItem* item =
@@ -539,11 +552,13 @@ void TBaseListMapWForm::AddInfoParamMarker(int aPosition, const QString& aFormat
     double value = item->Value();
     QString unit = item->ValueUnit();
     const TEchoMapItems* map = FEchoInfoStorageHolder->EchoMap();
-    const Byte diagramUnit = map ? map->DistUnitCode() : Byte(0);
+    const TShownDistance diagram =
+        map ? ShownDistance(0, map->DistUnitCode(), map->DistUnitStr()) : TShownDistance{};
+    const Byte diagramUnit = diagram.UnitCode;
     if (diagramUnit != 0 && item->ValueUnitCode() != 0 && item->ValueUnitCode() != diagramUnit) {
         if (!ScaledToUnit(item->Value(), item->ValueUnitCode(), diagramUnit, value))
             return;
-        unit = map->DistUnitStr();
+        unit = diagram.Unit;
     }
     FBottom2Axes->AddCustomLabel(value, Format(aFormat, {item->ItemNumberID(), value, unit}));
 }
@@ -1390,6 +1405,15 @@ void TBaseListMapWForm::FitSidePanels()
     };
     const int left = need(FLeftPanel);
     const int right = need(FRightPanel);
+    // The chart keeps room beside them: a window too narrow for both grows, as far as the screen lets it.
+    constexpr int ChartRoom = 400;
+    const int wanted = left + right + ChartRoom + 20;
+    if (left + right > 0 && width() < wanted && !isMaximized() && !isFullScreen()) {
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().width() : wanted;
+        if (std::min(wanted, room) > width())
+            resize(std::min(wanted, room), height());
+    }
     const int total = std::max(FSideSplitter->width(), width() - 4);
     FSideSplitter->setSizes({left, std::max(total - left - right, 1), right});
 }

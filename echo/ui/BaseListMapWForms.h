@@ -6,6 +6,7 @@
 // change and when the window is first shown, and the derived windows draw.
 #pragma once
 
+#include "controls/EchoDistancesShown.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Graphics.h"
@@ -174,6 +175,13 @@ public:
                                   const QString& aAmplUnit);
     // The distance of a point as its label writes it.
     static QString PointDistText(double aDist, Byte aDistUnitCode);
+    // The echo distances drawn in the length unit of the device's settings (see EchoDistancesShown.h) instead
+    // of the scale the device gave them in; off by default. ShownDistance gives a held distance as drawn,
+    // HeldDistance a drawn one (a mouse position) back in the unit aCode it is held in.
+    bool DistancesInSettingsUnit() const { return FDistancesInSettingsUnit; }
+    void SetDistancesInSettingsUnit(bool Value) { FDistancesInSettingsUnit = Value; }
+    TShownDistance ShownDistance(double aValue, Byte aCode, const QString& aText) const;
+    double HeldDistance(double aShown, Byte aCode) const;
 
     // ---- parts, for the derived windows and tests
     TChart* EchoListMapChart() const { return FChart; }
@@ -315,6 +323,7 @@ private:
     int FLeftManginInPixel = 10;
     int FRightManginInPixel = 10;
     bool FShowNoiseSeries = true;
+    bool FDistancesInSettingsUnit = false;
     bool FEchoOffsetingModeOn = true;
     bool FDiagramNagyitasManual = false;
     bool FDiagramNagyit = false;

@@ -41,6 +41,8 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     FEchoListLV->setObjectName(QStringLiteral("EchoListLV"));
     // The echo the device took as the level stands out in bold.
     FEchoListLV->StyleSelectedPeak()->SetTextStyle(fsBold);
+    // The distances in the unit the device's settings show lengths in, as the pages beside show them.
+    FEchoListLV->SetDistancesInSettingsUnit(true);
     listLayout->addWidget(FEchoListLV);
     layout->addWidget(listBox, 1);
 
@@ -178,8 +180,11 @@ void TEchoListMapFrame::AfterConstruction()
     FEchoListEventLink->OnItemDel = [this](TObject*, auto) { UpdateSaveEnabled(); };
     FStoreLink = Create<TEchoInfoSHEventLink>(nullptr);
     FStoreLink->OnRefreshFlagChanged = [this](TObject*, bool aSet) {
-        if (!aSet)
-            FReadInPartLabel->hide();
+        if (aSet)
+            return;
+        FReadInPartLabel->hide();
+        // The settings' length unit comes with the info parameters, read after the list's rows.
+        FEchoListLV->Invalidate();
     };
 }
 

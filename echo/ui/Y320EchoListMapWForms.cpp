@@ -25,11 +25,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -430,6 +432,12 @@ void TY320EchoListMapWForm::AfterConstruction()
     FRightPanel->layout()->addWidget(FInfoLV);
     FRightPanel->setMinimumWidth(260);
 
+    // Each side list as wide as its columns, so that every name, value and unit shows whole: the panels take that
+    // room when they come into view, and again when the columns widen (values read, another language).
+    for (TCustomModelListViewV2* lv : std::initializer_list<TCustomModelListViewV2*>{FMainLV, FMaskLV, FInfoLV})
+        connect(lv->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { FitListsWhole(); });
+    FitListsWhole();
+
     // Top panel: the point editor.
     FEditFrame = Create<TThresholdSettingsItemEditFrame>(this, FTopPanel);
     FEditFrame->setObjectName(QStringLiteral("ThresholdSettingsItemEditFrm"));
@@ -539,6 +547,7 @@ void TY320EchoListMapWForm::AfterConstruction()
     SetPossibleUseLeftPanel(true);
     SetPossibleUseRightPanel(true);
     SetPossibleUseTopCPanel(false);
+    SetDistancesInSettingsUnit(true);
     SetShowNoiseSeries(false);
     SetLeftManginInPixel(30);
 
@@ -635,10 +644,12 @@ void TY320EchoListMapWForm::RefreshDiagram()
     ClearSeries(siEchoMap);
     TChart* chart = EchoListMapChart();
     TEchoMapItems* map = store->EchoMap();
-    SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
+    // Distances are drawn in the unit the device's settings show lengths in, whatever scale the device gave.
+    const TShownDistance axis = ShownDistance(0, map->DistUnitCode(), map->DistUnitStr());
+    SetAxisTitleUnit(axis.Unit, chart->BottomAxis());
     SetSeriesAxisUnit(tr("ADInc."), siEchoListTriangle, true);
     SetSeriesAxisUnit(tr("ADInc."), siEchoMap, true);
-    const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
+    const bool mm = axis.UnitCode == UnitCodeMillimetre;
     chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
     const int decimals = mm ? 0 : 3;
     TChartSeries* echo = Series(siEchoMap);
@@ -646,7 +657,8 @@ void TY320EchoListMapWForm::RefreshDiagram()
     for (int i = 0; i < map->Count(); ++i) {
         TEchoMapItem* sample = map->GetItem(i);
         if (FShowAdoJel || i > zero)
-            echo->AddXY(RoundTo(sample->DistValue(), decimals), sample->ADValue());
+            echo->AddXY(RoundTo(ShownDistance(sample->DistValue(), map->DistUnitCode(), {}).Value, decimals),
+                        sample->ADValue());
     }
     DrawThreshold();
 
@@ -655,12 +667,12 @@ void TY320EchoListMapWForm::RefreshDiagram()
     TEchoListItems* list = store->EchoList();
     for (int i = 0; i < list->Count(); ++i) {
         TEchoListItem* row = list->GetItem(i);
-        const bool rowMm = row->DistUnitCode() == UnitCodeMillimetre;
-        QString label = PointLabelText(row->DistValue(), row->DistUnitStr(), row->DistUnitCode(), row->AmplValue(),
-                                       row->AmplUnitStr());
+        const TShownDistance at = ShownDistance(row->DistValue(), row->DistUnitCode(), row->DistUnitStr());
+        const bool rowMm = at.UnitCode == UnitCodeMillimetre;
+        QString label = PointLabelText(at.Value, at.Unit, at.UnitCode, row->AmplValue(), row->AmplUnitStr());
         if (row->IsSelectedPeak())
             label += QLatin1Char('\r') + tr("Selected peak");
-        triangles->AddXY(RoundTo(row->DistValue(), rowMm ? 0 : 3), row->AmplADValue(), LineBreaks(label));
+        triangles->AddXY(RoundTo(at.Value, rowMm ? 0 : 3), row->AmplADValue(), LineBreaks(label));
         if (row->IsSelectedPeak())
             triangles->SetPointColor(triangles->Count() - 1, Series(siSelectedEchoListBar)->Color());
     }
@@ -753,9 +765,10 @@ void TY320EchoListMapWForm::DrawThreshold()
         TThresholdMapItem* point = map->GetItem(i);
         if (!point->Visible())
             continue;
-        threshold->AddXY(point->DistValue(), point->AmplValue(),
-                         LineBreaks(PointLabelText(point->DistValue(), point->DistUnitStr(), point->DistUnitCode(),
-                                                   point->AmplValue(), point->AmplUnitStr())));
+        const TShownDistance at = ShownDistance(point->DistValue(), point->DistUnitCode(), point->DistUnitStr());
+        threshold->AddXY(at.Value, point->AmplValue(),
+                         LineBreaks(PointLabelText(at.Value, at.Unit, at.UnitCode, point->AmplValue(),
+                                                   point->AmplUnitStr())));
         if (editing && point->EditableThisPoint())
             threshold->SetPointColor(threshold->Count() - 1, ThresholdPointColour(point));
     }
@@ -950,10 +963,11 @@ void TY320EchoListMapWForm::ThresholdMouseMove(double aX, double aY)
     threshold->Clear();
     for (int i = 0; i < map->Count(); ++i) {
         TThresholdMapItem* p = map->GetItem(i);
-        if (p->Visible())
-            threshold->AddXY(xs[size_t(i)], ys[size_t(i)],
-                             LineBreaks(PointLabelText(xs[size_t(i)], p->DistUnitStr(), p->DistUnitCode(),
-                                                       ys[size_t(i)], p->AmplUnitStr())));
+        if (!p->Visible())
+            continue;
+        const TShownDistance at = ShownDistance(xs[size_t(i)], p->DistUnitCode(), p->DistUnitStr());
+        threshold->AddXY(at.Value, ys[size_t(i)],
+                         LineBreaks(PointLabelText(at.Value, at.Unit, at.UnitCode, ys[size_t(i)], p->AmplUnitStr())));
     }
     EchoListMapChart()->Invalidate();
 }
@@ -1002,6 +1016,20 @@ void TY320EchoListMapWForm::ThresholdMouseUp()
     store->StartReCalcThresholdMaps();
     DrawThreshold();
     PointsEdited();
+}
+
+void TY320EchoListMapWForm::FitListsWhole()
+{
+    for (TCustomModelListViewV2* lv : std::initializer_list<TCustomModelListViewV2*>{FMainLV, FMaskLV, FInfoLV})
+        lv->setMinimumWidth(lv->ColumnsWidth() + 2 * lv->frameWidth()
+                            + lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lv) + 2);
+    FitSidePanels();
+}
+
+double TY320EchoListMapWForm::HeldX(double aShownX) const
+{
+    const TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    return store ? HeldDistance(aShownX, store->EchoMap()->DistUnitCode()) : aShownX;
 }
 
 void TY320EchoListMapWForm::PreparePopupAt(int aPointIndex, double aX, double aY)
@@ -1470,7 +1498,7 @@ int TY320EchoListMapWForm::ThresholdPointAt(const QPoint& aPixel) const
         TThresholdMapItem* p = map->GetItem(i);
         if (!p->Visible())
             continue;
-        const double dx = x->ValueToPixel(p->DistValue()) - aPixel.x();
+        const double dx = x->ValueToPixel(ShownDistance(p->DistValue(), p->DistUnitCode(), {}).Value) - aPixel.x();
         const double dy = y->ValueToPixel(p->AmplValue()) - aPixel.y();
         const double d = std::hypot(dx, dy);
         if (d <= bestDistance) {
@@ -1494,7 +1522,7 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(Event);
         const QPoint at = chartPoint(e);
-        const double x = threshold->HorizontalAxis()->PixelToValue(at.x());
+        const double x = HeldX(threshold->HorizontalAxis()->PixelToValue(at.x()));
         const double y = threshold->VerticalAxis()->PixelToValue(at.y());
         if (FAddNewThMPointProcessing && e->button() == Qt::LeftButton) {
             PlaceMaskPointAt(x, y);
@@ -1515,7 +1543,7 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
         if (FClickProgress) {
             auto* e = static_cast<QMouseEvent*>(Event);
             const QPoint at = chartPoint(e);
-            ThresholdMouseMove(threshold->HorizontalAxis()->PixelToValue(at.x()),
+            ThresholdMouseMove(HeldX(threshold->HorizontalAxis()->PixelToValue(at.x())),
                                threshold->VerticalAxis()->PixelToValue(at.y()));
             return true;
         }

@@ -144,6 +144,10 @@ public:
     bool DragInProgress() const { return FClickProgress; }
     // The pop-up menu at chart position (aX, aY) over threshold point aPointIndex (-1 none).
     void PreparePopupAt(int aPointIndex, double aX, double aY);
+    // A distance as drawn (the settings' length unit) back in the unit the echo data and its threshold hold.
+    double HeldX(double aShownX) const;
+    // The side lists as wide as their columns, and the panels as wide as their lists.
+    void FitListsWhole();
     // "Del current Threshold mask point" and "Locked" enabled by the pick and the editing switch.
     void UpdatePickedPointActions();
     int PickedThresholdPointIndex() const { return FClickSelectedThresholdPointIndex; }

@@ -15341,6 +15341,22 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
         <translation>Die Echoliste und die Echokarte wurden nur teilweise gelesen: Was die Liste und das Diagramm zeigen, ist keine vollständige Messung.</translation>
     </message>
+    <message>
+        <source>The output conversion table (OCT) was read from the device.</source>
+        <translation>Die Ausgangsumrechnungstabelle (OCT) wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was not read from the device.</source>
+        <translation>Die Ausgangsumrechnungstabelle (OCT) wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was written into the device.</source>
+        <translation>Die Ausgangsumrechnungstabelle (OCT) wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was not written into the device.</source>
+        <translation>Die Ausgangsumrechnungstabelle (OCT) wurde nicht in das Gerät geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18125,6 +18141,22 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
     <message>
         <source>Its output values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
         <translation>Ihre Ausgangswerte wurden von &quot;%1&quot; in die Einheit des Geräts &quot;%2&quot; umgerechnet.</translation>
+    </message>
+    <message>
+        <source>Load OCT list from file...</source>
+        <translation>OCT-Liste aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Save OCT list to file...</source>
+        <translation>OCT-Liste in Datei speichern...</translation>
+    </message>
+    <message>
+        <source>OCT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*</source>
+        <translation>OCT-Tabellendatei|*.lin|CSV-Datei|*.csv|Alle unterstützten Dateien|*.lin;*.csv|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>OCT table file|*.lin|*.csv file|*.csv</source>
+        <translation>OCT-Tabellendatei|*.lin|CSV-Datei|*.csv</translation>
     </message>
 </context>
 <context>

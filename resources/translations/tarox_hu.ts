@@ -15341,6 +15341,22 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <source>The echo list and the echo map were read only in part: what the list and the diagram show is not one whole reading.</source>
         <translation>A visszhanglistát és a visszhangtérképet csak részben sikerült kiolvasni: amit a lista és a diagram mutat, az nem egyetlen teljes mérés.</translation>
     </message>
+    <message>
+        <source>The output conversion table (OCT) was read from the device.</source>
+        <translation>A kimeneti átváltási táblázat (OCT) kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was not read from the device.</source>
+        <translation>A kimeneti átváltási táblázatot (OCT) nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was written into the device.</source>
+        <translation>A kimeneti átváltási táblázat (OCT) beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The output conversion table (OCT) was not written into the device.</source>
+        <translation>A kimeneti átváltási táblázat (OCT) nem íródott be a készülékbe.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -18124,6 +18140,22 @@ A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát;
     <message>
         <source>Its output values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
         <translation>A kimeneti értékei át lettek váltva erről: &quot;%1&quot;, a készülék mértékegységére: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Load OCT list from file...</source>
+        <translation>OCT lista betöltése fájlból...</translation>
+    </message>
+    <message>
+        <source>Save OCT list to file...</source>
+        <translation>OCT lista mentése fájlba...</translation>
+    </message>
+    <message>
+        <source>OCT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*</source>
+        <translation>OCT táblázatfájl|*.lin|CSV fájl|*.csv|Minden támogatott fájl|*.lin;*.csv|Minden fájl|*.*</translation>
+    </message>
+    <message>
+        <source>OCT table file|*.lin|*.csv file|*.csv</source>
+        <translation>OCT táblázatfájl|*.lin|CSV fájl|*.csv</translation>
     </message>
 </context>
 <context>

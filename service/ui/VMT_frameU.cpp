@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -111,7 +112,11 @@ void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
     QObject::connect(Panel.VMT_DelAllGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_DelAllGombClick(); });
 }
 
-TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
+TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent)
+    : TFrame(AOwner, Parent),
+      FFileDialogTexts{QT_TR_NOOP("Load VMT list from file..."), QT_TR_NOOP("Save VMT list to file..."),
+                       QT_TR_NOOP("VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*"),
+                       QT_TR_NOOP("VMT table file|*.lin|*.csv file|*.csv")}
 {
     setObjectName(QStringLiteral("VMTList_Frame"));
     FLayout = new QVBoxLayout(this);
@@ -205,6 +210,13 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
          [this] { LoadFromFileClick(); });
     item("Savetofile1", QT_TR_NOOP("Save VMT list items to file..."), QKeySequence(), [this] { SaveToFileClick(); });
     connect(FMenu, &QMenu::aboutToShow, this, [this] { UpdateMenuState(); });
+    // The items are the list's keys as well: they follow the rows and the selection at once, not only when the menu
+    // opens, or a key greyed while the list was empty would do nothing once the rows came.
+    const auto follow = [this] { UpdateMenuState(); };
+    connect(FList->model(), &QAbstractItemModel::rowsInserted, this, follow);
+    connect(FList->model(), &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(FList->model(), &QAbstractItemModel::modelReset, this, follow);
+    connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { FMenu->popup(FList->viewport()->mapToGlobal(At)); });
@@ -757,8 +769,8 @@ void TVMTList_Frame::LoadFromFileClick()
 {
     TFileDialogRequest request;
     request.Kind = fdkOpen;
-    request.Title = tr("Load VMT list from file...");
-    request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*");
+    request.Title = tr(FFileDialogTexts.LoadTitle);
+    request.Filter = tr(FFileDialogTexts.LoadFilter);
     request.DefaultExt = QStringLiteral("lin");
     if (!DialogService().FileDialog(request))
         return;
@@ -843,8 +855,8 @@ void TVMTList_Frame::SaveToFileClick()
     for (;;) {
         TFileDialogRequest request;
         request.Kind = fdkSave;
-        request.Title = tr("Save VMT list to file...");
-        request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv");
+        request.Title = tr(FFileDialogTexts.SaveTitle);
+        request.Filter = tr(FFileDialogTexts.SaveFilter);
         request.DefaultExt = QStringLiteral("lin");
         if (!DialogService().FileDialog(request))
             break;

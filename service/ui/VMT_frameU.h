@@ -115,6 +115,16 @@ public:
     QGroupBox* ListGroup() const { return FListGroup; }
     // The list group with the button panel, if any.
     QWidget* ListArea() const { return FListArea; }
+    // The words the file dialogs name the table with, as untranslated texts of this frame's translation context
+    // (QT_TRANSLATE_NOOP("TVMTList_Frame", ...)): a window whose table the device calls otherwise names it so.
+    struct TFileDialogTexts
+    {
+        const char* LoadTitle;
+        const char* SaveTitle;
+        const char* LoadFilter;
+        const char* SaveFilter;
+    };
+    void SetFileDialogTexts(const TFileDialogTexts& Texts) { FFileDialogTexts = Texts; }
 
     // The user edited the table through the frame.
     TVMTFrameEvent OnVMTItemChange;
@@ -181,6 +191,7 @@ private:
     bool FDeleteGombEnabled = false;
     bool FVMTEnabled = true;
     bool FLehetNullaKetOutElem = false;
+    TFileDialogTexts FFileDialogTexts;
     QColor FDisabledColor;
     QColor FEnabledColor;
     TTranslatedTexts FTexts{"TVMTList_Frame"};

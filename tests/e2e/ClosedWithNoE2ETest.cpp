@@ -1176,7 +1176,9 @@ TEST_P(TableReadInPartE2ETest, ASendOfATableReadInPartLeavesTheDevicesTableWhole
         ASSERT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
         EXPECT_EQ(Dialogs.Shown().front().Answer, Dialogs.Shown().front().Buttons.Contains(mbCancel) ? mrCancel : mrOk);
         EXPECT_EQ(Window->OutcomeLine()->text(),
-                  QStringLiteral("The linearisation table was not read from the device. No answer!"));
+                  QLatin1String(cut.Family.Name) == QLatin1String("y320")
+                      ? QStringLiteral("The output conversion table (OCT) was not read from the device. No answer!")
+                      : QStringLiteral("The linearisation table was not read from the device. No answer!"));
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().contains(QStringLiteral("only in part: %1 of its 12 pairs").arg(cut.PairsRead)))
             << note->text().toStdString();

@@ -931,7 +931,9 @@ TBatch TableSend()
         auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
         Run.Outcome = maker->OutcomeLine()->text();
         Run.DeviceStatus = maker->StatusPanel(psp_DeviceStatus)->text();
-        if (Run.Outcome.startsWith(QLatin1String("The linearisation table was not written")))
+        // The Y320 family names its table the output conversion table (OCT).
+        if (Run.Outcome.startsWith(QLatin1String("The linearisation table was not written"))
+            || Run.Outcome.startsWith(QLatin1String("The output conversion table (OCT) was not written")))
             Run.Named.insert(TableName);
         if (maker->VMTItemSettingsChanged())
             Run.Unsent.insert(TableName);
@@ -1571,6 +1573,10 @@ std::vector<TBatch> BatchesOf(CutSweepE2ETest& Sweep, const QString& Family)
     // table along), and the download of a settings file, in the window of each line of them (the Lx330's, the
     // Y320's).
     std::vector<TBatch> batches{FamilySend(), TableSend()};
+    if (Family == QLatin1String("y320") || Family == QLatin1String("yk320")) {
+        batches.back().AllWritten = QStringLiteral("The output conversion table (OCT) was written into the device");
+        batches.back().NoneWritten = QStringLiteral("The output conversion table (OCT) was not written into the device.");
+    }
     if (Family == QLatin1String("ln330") || Family == QLatin1String("y320"))
         for (TBatch batch : {FamilySendWithIdentity(), FamilySendWithTable(), SettingsFileLoad()})
             batches.push_back(batch);

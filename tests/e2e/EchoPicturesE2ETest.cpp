@@ -6,6 +6,7 @@
 // set the windows are also saved as pictures there.
 #include "NetworkE2ESupport.h"
 
+#include "controls/BaseTableListView.h"
 #include "controls/EInfoParamListView.h"
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelEchoMapFamily.h"
@@ -433,6 +434,75 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
     Draw(chart);
     EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->CustomLabelValue(0), 0.5);
     ExpectNothingCoveredOrCut(chart);
+    diagram->Close();
+}
+
+// A Y320 whose settings show lengths in ft gives its echo data in metres: the echo page's list ("Dim" and the
+// distances) and the echo diagram (its axis, the labels of the echoes and of the markers) show the distances in ft
+// as the pages do, where they stayed in m beside pages in ft. The echo data keeps the metres the device gave (a
+// saved file holds them), and a threshold point dragged on the chart lands where the drawing shows it.
+TEST_F(EchoPicturesE2ETest, AY320InFeetShowsItsEchoDistancesInFeet)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    auto* sim = static_cast<TSimQelY320Device*>(Sim);
+    WithSims([&] { sim->SetParameterValue(0, 100); }); // Imperial (US): lengths in ft
+    constexpr double FeetPerMetre = 1 / 0.3048;
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    TEchoInfoStorageHolder* store = frame->EchoInfoStorageHolder();
+    TEchoListItems* list = store->EchoList();
+    ASSERT_EQ(list->Count(), 3);
+    TEchoMapInfoParamItem* maxDistance = store->EchoMapParamInfos()->EchoMapInfoParameters()->FindItemByParamNumberID(4);
+    ASSERT_NE(maxDistance, nullptr);
+    ASSERT_EQ(maxDistance->ValueUnit(), "ft") << "the pages show lengths in ft";
+
+    auto* view = frame->findChild<TEchoListListView*>(QStringLiteral("EchoListLV"));
+    ASSERT_NE(view, nullptr);
+    const int distColumn = view->FindColumnByTag(TCustomEchoListListView::colDistance);
+    const int dimColumn = view->FindColumnByTag(TCustomEchoListListView::colDim);
+    ASSERT_GT(distColumn, 0);
+    ASSERT_GT(dimColumn, 0);
+    for (int r = 0; r < list->Count(); ++r) {
+        SCOPED_TRACE(r);
+        TEchoListItem* row = list->GetItem(r);
+        EXPECT_EQ(row->DistUnitCode(), 45) << "the echo data keeps the device's metres";
+        const TListRow shown = view->FetchRow(r);
+        EXPECT_EQ(shown.Text(dimColumn), "ft");
+        double distance = 0;
+        ASSERT_TRUE(TryStrToFloat(shown.Text(distColumn), distance)) << shown.Text(distColumn).toStdString();
+        EXPECT_NEAR(distance, row->DistValue() * FeetPerMetre, 0.01);
+    }
+
+    TChart* chart = diagram->EchoListMapChart();
+    Draw(chart);
+    EXPECT_EQ(chart->BottomAxis()->Title(), "Distance [ft]");
+    TChartSeries* triangles = diagram->Series(TBaseListMapWForm::siEchoListTriangle);
+    ASSERT_EQ(triangles->Count(), 3);
+    for (int r = 0; r < triangles->Count(); ++r) {
+        EXPECT_NEAR(triangles->XValue(r), list->GetItem(r)->DistValue() * FeetPerMetre, 1e-3) << r;
+        EXPECT_TRUE(triangles->Label(r).contains(QStringLiteral(" ft"))) << triangles->Label(r).toStdString();
+    }
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siEchoMap);
+    EXPECT_NEAR(curve->MaxX(), store->EchoMap()->LastItem()->DistValue() * FeetPerMetre, 0.01);
+    ASSERT_GE(diagram->Bottom2Axes()->CustomLabelCount(), 1);
+    EXPECT_NEAR(diagram->Bottom2Axes()->CustomLabelValue(0), maxDistance->Value(), 1e-3)
+        << "the maximum distance stands where the page's value says";
+
+    // A main threshold point dragged on the drawing to 10 ft is held at 10 ft in metres.
+    TThresholdMapItems* threshold = store->ThresholdMap();
+    int mid = -1;
+    for (int i = 0; i < threshold->Count(); ++i)
+        if (threshold->GetItem(i)->TypeID() == 701)
+            mid = i;
+    ASSERT_GE(mid, 0);
+    TThresholdMapItem* point = threshold->GetItem(mid);
+    diagram->SetClickEditOn(true);
+    diagram->ThresholdMouseDown(Qt::LeftButton, mid, point->DistValue(), point->AmplValue());
+    ASSERT_TRUE(diagram->DragInProgress());
+    diagram->ThresholdMouseMove(diagram->HeldX(10.0), point->AmplValue());
+    EXPECT_NEAR(point->DistValue(), 10.0 * 0.3048, 1e-6);
+    diagram->ThresholdMouseUp();
     diagram->Close();
 }
 

@@ -287,7 +287,9 @@ TEST_P(TableFileFamilyUnitsE2ETest, ATableFileSavedInOtherUnitsReachesTheDeviceC
             QStringLiteral("The linearisation table of the file \"%1\" was loaded into the window").arg(file)))
             << Window->OutcomeLine()->text().toStdString();
         ASSERT_NO_FATAL_FAILURE(ClickAndWait(Button("VMT_ElkuldGomb")));
-        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The linearisation table was written into the device."));
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  Y320Family() ? QStringLiteral("The output conversion table (OCT) was written into the device.")
+                               : QStringLiteral("The linearisation table was written into the device."));
     });
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 

@@ -162,7 +162,8 @@ TEST_P(TableFileUnitsE2ETest, TheDeviceGetsTheFilesTableInItsOwnUnit)
 
         // The table's own "Send".
         ASSERT_NO_FATAL_FAILURE(Click(frame->findChild<QPushButton*>(QStringLiteral("VMT_ElkuldGomb"))));
-        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The linearisation table was written into the device."));
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The output conversion table (OCT) was written into the device."));
         // The calculation mode chosen stays unsent: the question at the close is answered No.
         if (Window->IsSettingsChanged())
             Dialogs.AnswerMessage(mrNo);

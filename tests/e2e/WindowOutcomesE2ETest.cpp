@@ -745,9 +745,10 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
     });
 }
 
-// The Y320's reads of its Advanced pages say what they read: the OC-Table's "Get", the Echo Map's "Get" (one
-// read, with and without the echo map) and "Refresh Threshold settings", where each emptied the outcome line and
-// added nothing.
+// The Y320's reads of its Advanced pages say what they read: the OC-Table's "Get" (naming the output conversion
+// table, where it said the linearisation table was read, and its file dialogs the "VMT list"), the Echo Map's "Get"
+// (one read, with and without the echo map) and "Refresh Threshold settings", where each emptied the outcome line
+// and added nothing.
 TEST_F(WindowOutcomesE2ETest, TheY320sReadsTellTheirOutcome)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
@@ -767,7 +768,8 @@ TEST_F(WindowOutcomesE2ETest, TheY320sReadsTellTheirOutcome)
             int OnlyList; // -1: no such choice
             const char* Told;
         } cases[] = {
-            {"OC-Table Get", table, "VMT_LekerGomb", -1, "The linearisation table was read from the device."},
+            {"OC-Table Get", table, "VMT_LekerGomb", -1,
+             "The output conversion table (OCT) was read from the device."},
             {"Echo list Get", echo, "GetGomb", 1, "The echo list was read from the device."},
             {"Echo map Get", echo, "GetGomb", 0, "The echo list and the echo map were read from the device."},
             {"Refresh Threshold settings", form, "RefreshThresholdSettingsGomb", -1,
@@ -783,6 +785,20 @@ TEST_F(WindowOutcomesE2ETest, TheY320sReadsTellTheirOutcome)
             EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(c.In, c.Button)));
             EXPECT_FALSE(SimCommands(0).empty());
             EXPECT_EQ(outcome->text(), QString::fromLatin1(c.Told));
+        }
+        // The table read, its file dialogs name it as the page does.
+        const std::pair<const char*, const char*> dialogs[] = {{"VMT_MentesGomb", "Save OCT list to file..."},
+                                                               {"VMT_BetoltGomb", "Load OCT list from file..."}};
+        for (const auto& [button, title] : dialogs) {
+            SCOPED_TRACE(button);
+            Dialogs.CancelFile();
+            EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(table, button)));
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            if (Dialogs.Shown().empty())
+                continue;
+            const TShownDialog& shown = Dialogs.Shown().back();
+            EXPECT_EQ(shown.Caption, QString::fromLatin1(title));
+            EXPECT_TRUE(shown.Filter.startsWith(QStringLiteral("OCT table file|"))) << shown.Filter.toStdString();
         }
         return mrOk;
     });

@@ -949,10 +949,10 @@ TEST_F(YK320ThresholdE2ETest, ThresholdSettingsNeverReadAreNeverSentWithTheLengt
     ASSERT_NO_FATAL_FAILURE(NeverReadThenRead());
 }
 
-// The YK320 holding its lengths in centimetres beside echoes in metres: the echo diagram draws its P04 and P05
-// marker lines where those distances lie on its metre axis and names them in metres, and the offset row's fields
-// show the device's numbers with the unit they are in. Before, the lines stood at 600 and 30 on the metre axis,
-// out of sight, and the fields showed 600.000 and 30.000 with no unit.
+// The YK320 holding its lengths in centimetres beside echoes in metres: the echo diagram draws its distances in the
+// centimetres its settings show, its P04 and P05 marker lines where those distances lie and named as the device
+// holds them, and the offset row's fields show the device's numbers with the unit they are in. Before, the lines
+// stood at 600 and 30 on the metre axis, out of sight, and the fields showed 600.000 and 30.000 with no unit.
 TEST_F(YK320ThresholdE2ETest, TheEchoDiagramsMarkersAndDistancesCarryTheirUnit)
 {
     WithSims([&] { Sim->SetParameterValue(0, 10); });
@@ -968,12 +968,13 @@ TEST_F(YK320ThresholdE2ETest, TheEchoDiagramsMarkersAndDistancesCarryTheirUnit)
     QStringList labels;
     for (int i = 0; i < markers->CustomLabelCount(); ++i)
         labels << QStringLiteral("%1 %2").arg(markers->CustomLabelValue(i)).arg(markers->CustomLabelText(i));
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("%1 Zero-level Distance (P04=%2m)")
-                                       .arg(p04 / 100)
-                                       .arg(QString::asprintf("%.3f", p04 / 100)),
-                                   QStringLiteral("%1 Dead zone\r(Min. Distance, P05=%2m)")
-                                       .arg(p05 / 100)
-                                       .arg(QString::asprintf("%.3f", p05 / 100))}));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("%1 Zero-level Distance (P04=%2cm)")
+                                       .arg(p04)
+                                       .arg(QString::asprintf("%.3f", p04)),
+                                   QStringLiteral("%1 Dead zone\r(Min. Distance, P05=%2cm)")
+                                       .arg(p05)
+                                       .arg(QString::asprintf("%.3f", p05))}));
+    EXPECT_EQ(diagram->EchoListMapChart()->BottomAxis()->Title(), QStringLiteral("Distance [cm]"));
     TThresholdSettingsItemEditFrame* row = diagram->ThresholdSettingsItemEditFrm();
     ASSERT_NE(row, nullptr);
     EXPECT_DOUBLE_EQ(row->DevP04ParamValueSPE()->Value(), p04);
@@ -2264,7 +2265,7 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
 }
 
 // The echo diagram draws the threshold curve the device holds whether threshold editing is on or off, with the
-// device's lengths in feet: the mask (its centre and edges at its distance and width, at its A/D value as the
+// device's lengths in feet (and the curve drawn in feet): the mask (its centre and edges at its distance and width, at its A/D value as the
 // threshold settings list it) stands as a step above the main line, also after the echoes and the threshold
 // settings were read again while editing.
 TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
@@ -2277,7 +2278,11 @@ TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
     // The mask in use as the threshold settings list it: distance, A/D value and width.
     const TThresholdSettingsItem* mask = MaskInUse(diagram);
     ASSERT_NE(mask, nullptr);
-    const double centre = mask->DistValue(), half = mask->DistWidthValue() / 2;
+    // Drawn in the feet the device's settings show lengths in.
+    const auto inFeet = [&](double aDistance) {
+        return diagram->ShownDistance(aDistance, mask->DistValueUnitCode(), {}).Value;
+    };
+    const double centre = inFeet(mask->DistValue()), half = inFeet(mask->DistWidthValue()) / 2;
     const double ad = mask->ADCValue();
     ASSERT_GT(half, 0.0);
     // The threshold series as drawn: its points, and those at the mask's height within the mask.
@@ -2340,7 +2345,8 @@ TEST_F(Y320ThresholdE2ETest, AnEchosMarkNeverHidesTheMaskOnTheDiagram)
     const auto shown = [&](bool& aUnderAMark) {
         QApplication::processEvents();
         chart->Replot();
-        const QPoint at(int(std::lround(curve->HorizontalAxis()->ValueToPixel(mask->DistValue()))),
+        const double centre = diagram->ShownDistance(mask->DistValue(), mask->DistValueUnitCode(), {}).Value;
+        const QPoint at(int(std::lround(curve->HorizontalAxis()->ValueToPixel(centre))),
                         int(std::lround(curve->VerticalAxis()->ValueToPixel(mask->ADCValue()))));
         const QImage picture = chart->grab().toImage();
         aUnderAMark = false;

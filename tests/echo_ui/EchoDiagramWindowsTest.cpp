@@ -25,7 +25,9 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <cmath>
@@ -571,6 +574,62 @@ TEST_F(Y320WindowTest, WhileEditingThePanelsLeaveTheChartRoomAndNoButtonIsCut)
         EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("y320-echo-diagram.png"))));
     }
     window->Hide();
+}
+
+// The side panels, shown at the window's first size, show every name and value of their lists whole, in English,
+// German and Hungarian: no list scrolls sideways, no column is narrower than its heading or its rows, and the chart
+// keeps room beside them (the window grows for it as far as the screen lets it). Before, each panel came 260 pixels wide: names were cut ("Start Poin") and the values lay
+// beyond the panel's edge until the list was scrolled.
+TEST_F(Y320WindowTest, TheSidePanelsShowTheirNamesAndValuesWholeInEveryLanguage)
+{
+    data.SetThreshold({{700, 0.1, 900, data.Main()->GetItem(0)},
+                       {701, 0.5, 700, data.Main()->GetItem(1)},
+                       {702, 0.9, 600, data.Main()->GetItem(2)}});
+    TEchoMapInfoParameters* infos = data.store->EchoMapParamInfos();
+    for (int i = 0; i < infos->EchoMapInfoParameters()->Count(); ++i)
+        infos->GetByIndex(i)->SetValue(12345.678);
+    const auto wholeIn = [](TCustomModelListViewV2* aList) {
+        SCOPED_TRACE(aList->objectName().toStdString());
+        EXPECT_EQ(aList->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        const QFontMetrics metrics(aList->font());
+        const QFontMetrics heading(aList->horizontalHeader()->font());
+        for (int c = 0; c < aList->ColumnCount(); ++c) {
+            const int width = aList->horizontalHeader()->sectionSize(c);
+            const QString caption = aList->Columns()[c].Caption;
+            EXPECT_GE(width, heading.horizontalAdvance(caption) + 8) << caption.toStdString();
+            for (int r = 0; r < aList->ItemsCount(); ++r) {
+                const QString text = aList->FetchRow(r).Text(c);
+                EXPECT_GE(width, metrics.horizontalAdvance(text) + 4) << text.toStdString();
+            }
+        }
+    };
+    for (const char* language : {"", "de", "hu"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        if (*language) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/translations/tarox_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        window = CreateOwned<TY320EchoListMapWForm>(nullptr);
+        window->SetEchoInfoStorageHolder(data.store.get());
+        window->Show();
+        window->ShowLeftPanel(true);
+        window->ShowRightPanel(true);
+        QApplication::processEvents();
+        ASSERT_GT(window->MainThresholdSettingsLV()->ItemsCount(), 0);
+        ASSERT_GT(window->EchoInfoParamLV()->ItemsCount(), 0);
+        for (TCustomModelListViewV2* list : std::initializer_list<TCustomModelListViewV2*>{
+                 window->MainThresholdSettingsLV(), window->MaskThresholdSettingsLV(), window->EchoInfoParamLV()})
+            wholeIn(list);
+        // The chart keeps room beside them, the window grown for it as far as the screen lets it.
+        const QScreen* screen = window->screen();
+        EXPECT_TRUE(window->EchoListMapChart()->width() >= 300
+                    || (screen && window->width() >= screen->availableGeometry().width()))
+            << window->EchoListMapChart()->width() << " of " << window->width();
+        window->Hide();
+        window.reset();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 // ---- the Y320 window: mouse editing

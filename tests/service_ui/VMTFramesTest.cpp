@@ -19,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,6 +197,56 @@ TEST_F(VMTFramesTest, TheMenuFollowsTheRowsTheTableAndTheDeviceCommands)
     Frame->AddNewItem();
     Frame->VMT_ElkuldGombClick();
     EXPECT_EQ(Table->GetTableSize(), 2);
+}
+
+// The keys the context menu shows work where the list has the focus, also after the menu was opened on an empty
+// table (which greyed its items) and the rows came later: Ctrl+D did nothing there though the menu named it.
+TEST_F(VMTFramesTest, TheMenusKeysWorkInTheFocusedList)
+{
+    struct TCase
+    {
+        const char* Name;
+        QKeyCombination Key;
+        QList<int> Selected;
+        const char* Rows;     // the table's pairs afterwards: their sources, "-" for a pair without value
+        int SelectedAfter;    // rows selected afterwards, -1: not checked
+    };
+    const TCase cases[] = {
+        {"Ctrl+D deletes the selected pairs", Qt::CTRL | Qt::Key_D, {1, 2}, "1 -", -1},
+        {"Shift+D empties the selected pairs", Qt::SHIFT | Qt::Key_D, {0}, "- 2 3 -", -1},
+        {"Shift+Ctrl+D deletes the empty pairs", Qt::SHIFT | Qt::CTRL | Qt::Key_D, {0}, "1 2 3", -1},
+        {"Ctrl+A selects every row", Qt::CTRL | Qt::Key_A, {0}, "1 2 3 -", 4},
+        {"Ctrl+Delete deletes the selected pairs", Qt::CTRL | Qt::Key_Delete, {0}, "2 3 -", -1},
+    };
+    Frame->resize(500, 300);
+    Frame->show();
+    QApplication::setActiveWindow(Frame.get());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({});
+        Frame->UpdateMenuState();
+        Fill({{1, 10}, {2, 20}, {3, 30}, {4, 40}});
+        Table->GetItem(3)->SetValueOkValid(false);
+        List()->clearSelection();
+        for (int row : c.Selected)
+            List()->selectionModel()->select(List()->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        List()->setFocus();
+        ASSERT_TRUE(List()->hasFocus());
+        QTest::keyClick(List(), c.Key.key(), c.Key.keyboardModifiers());
+        QStringList rows;
+        for (int i = 0; i < Table->GetTableSize(); ++i) {
+            const TVMTItem* pair = Table->GetItem(i);
+            rows << (pair->ValueOkValid() ? QString::number(pair->InputValue()) : QStringLiteral("-"));
+        }
+        EXPECT_EQ(List()->rowCount(), Table->GetTableSize());
+        EXPECT_EQ(rows.join(' '), QString::fromLatin1(c.Rows));
+        if (c.SelectedAfter >= 0)
+            EXPECT_EQ(List()->selectionModel()->selectedRows().size(), c.SelectedAfter);
+    }
+    // The keyboard left as the user leaves it: no modifier held for the tests after this one.
+    QTest::keyClick(List(), Qt::Key_Escape);
+    Frame->hide();
 }
 
 TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
