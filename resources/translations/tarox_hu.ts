@@ -4392,6 +4392,26 @@ Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</transla
         <source>It is held by %1 (process %2).</source>
         <translation>A portot lefoglalva tartja egy program: %1 (folyamat: %2).</translation>
     </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are on.</source>
+        <translation>A modem huroktáplálása és HART ellenállása be van kapcsolva.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power is off, its HART resistor on.</source>
+        <translation>A modem huroktáplálása ki van kapcsolva, a HART ellenállása be.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are off.</source>
+        <translation>A modem huroktáplálása és HART ellenállása ki van kapcsolva.</translation>
+    </message>
+    <message>
+        <source>The modem did not take the switch: the buttons show what it had before.</source>
+        <translation>A modem nem fogadta el a kapcsolást: a gombok a korábbi állapotát mutatják.</translation>
+    </message>
+    <message>
+        <source>The HART resistor stays on while the loop power is on: switch the loop power off first.</source>
+        <translation>A HART ellenállás bekapcsolva marad, amíg a huroktáplálás be van kapcsolva: előbb kapcsolja ki a huroktáplálást.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -7273,6 +7293,18 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>Bytes</source>
         <translation>bájt</translation>
     </message>
+    <message>
+        <source>The recording runs already into the file &quot;%1&quot;: &quot;Stop&quot; (F7) ends it.</source>
+        <translation>A felvétel már fut ebbe a fájlba: &quot;%1&quot;; a &quot;Leállítás&quot; (F7) befejezi.</translation>
+    </message>
+    <message>
+        <source>The trend is being saved: the recording can start once that is done.</source>
+        <translation>A trend mentése folyik: a felvétel ennek végeztével indulhat.</translation>
+    </message>
+    <message>
+        <source>No recording runs: &quot;Start&quot; (F6) starts one.</source>
+        <translation>Nem fut felvétel: az &quot;Indítás&quot; (F6) elindít egyet.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -8210,6 +8242,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
 Load the file and drop the changes?</source>
         <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
 Betölti a fájlt, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The linearisation table was saved to the file &quot;%1&quot;.</source>
+        <translation>A linearizálási táblázat elmentődött ebbe a fájlba: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -9219,6 +9255,22 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>The probe length %1 was not saved into the device.</source>
         <translation>A szondahossz (%1) nem mentődött el a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The probe length search was stopped before its end: no probe length was read.</source>
+        <translation>A szondahossz keresése a vége előtt leállt: nem lett szondahossz kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended without a probe length found.</source>
+        <translation>A szondahossz keresése véget ért, szondahosszt nem talált.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended: it found %1. &quot;Save&quot; writes it into the device (P07).</source>
+        <translation>A szondahossz keresése véget ért, ezt találta: %1. A &quot;Mentés&quot; beírja a készülékbe (P07).</translation>
+    </message>
+    <message>
+        <source>The probe length search ended, but its result was not read from the device.</source>
+        <translation>A szondahossz keresése véget ért, de az eredménye nem lett kiolvasva a készülékből.</translation>
     </message>
 </context>
 <context>
@@ -11558,6 +11610,10 @@ Check the Modem and / or the communication port!</source>
         <translation>A kommunikációs port (%1) eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
     </message>
+    <message>
+        <source>Ok - Communication log Disabled</source>
+        <translation>OK – kommunikációs napló kikapcsolva</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
@@ -13110,6 +13166,10 @@ Amint visszatér, a munka magától folytatódik; ha más portnéven tér vissza
 Once the modem is back under this port name, try again; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A kommunikációs port (%1) még mindig elveszett!<byte value="xd"/>
 Amint a modem ezen a portnéven visszatér, próbálja újra; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>Not asked since the communication port came back.</source>
+        <translation>Nem lett megkérdezve, mióta a kommunikációs port visszatért.</translation>
     </message>
 </context>
 <context>
@@ -17516,6 +17576,12 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     <message>
         <source>Node [%0.2d]</source>
         <translation>Csomópont [%0.2d]</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not answer in time (time-out).<byte value="xd"/>
+It answers too slowly or not at all (a modem in standby mode answers nothing): check the modem and its connection, then press &quot;Refresh&quot;.</source>
+        <translation>A modem nem válaszolt időben ezen a porton (időtúllépés): %1.<byte value="xd"/>
+Túl lassan válaszol, vagy egyáltalán nem (készenléti módban a modem nem válaszol): ellenőrizze a modemet és a csatlakozását, majd nyomja meg a &quot;Frissítés&quot; gombot.</translation>
     </message>
 </context>
 <context>
