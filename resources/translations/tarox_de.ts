@@ -17708,6 +17708,10 @@ Es antwortet zu langsam oder gar nicht (ein Modem im Standby-Modus antwortet nic
         <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
         <translation>%1 %2 liegt außerhalb des Messbereichs des Geräts, 0 bis %3 %2: Abstand und Breite einer Maske liegen innerhalb davon.</translation>
     </message>
+    <message>
+        <source>The threshold point &quot;%1&quot; was edited. To edit a point here, select it on the curve.</source>
+        <translation>Der Schwellenpunkt &quot;%1&quot; wurde bearbeitet. Um hier einen Punkt zu bearbeiten, wählen Sie ihn auf der Kurve.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeOutMsgForm</name>

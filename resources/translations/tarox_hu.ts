@@ -17707,6 +17707,10 @@ Túl lassan válaszol, vagy egyáltalán nem (készenléti módban a modem nem v
         <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
         <translation>%1 %2 kívül esik a készülék mérési tartományán (0 és %3 %2 között): a maszk távolsága és szélessége ezen belül marad.</translation>
     </message>
+    <message>
+        <source>The threshold point &quot;%1&quot; was edited. To edit a point here, select it on the curve.</source>
+        <translation>A küszöbpont szerkesztve: &quot;%1&quot;. Ha itt szeretne pontot szerkeszteni, válassza ki a görbén.</translation>
+    </message>
 </context>
 <context>
     <name>TTimeOutMsgForm</name>
