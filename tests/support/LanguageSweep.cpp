@@ -1092,6 +1092,12 @@ struct TLanguageSweep::TCollector
             if (log->isVisible() && Sweep.FRecordLists.contains(log->objectName()))
                 for (const QString& row : ShownTexts(log))
                     drawn.removeOne(row);
+        // A status panel that leaves a longer text's middle out draws a part of a word (a path's): its whole text is
+        // swept as the label's.
+        for (QLabel* panel : Root->findChildren<QLabel*>())
+            if (panel->isVisible() && panel->property("elidesMiddle").toBool())
+                for (const QString& part : ShownTexts(panel))
+                    drawn.removeOne(part);
         for (const QString& text : drawn)
             Sweep.Text(text, NameOf(window) + QStringLiteral(" drawing"));
         QList<QWidget*> widgets = Root->findChildren<QWidget*>();
