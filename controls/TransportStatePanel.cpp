@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
-#include <QTextOption>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -49,52 +49,26 @@ void ShowTransportStateWord(QLabel* Panel, const QString& Word)
 }
 
 namespace {
-// The lines a text takes at a width, broken between words, and inside a word only where the word alone is
-// wider.
-class TWrappedText
-{
-public:
-    TWrappedText(const QString& Text, const QFont& Font, int Width, Qt::Alignment Align = Qt::AlignLeft)
-        : FLayout(Shown(Text), Font)
-    {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setAlignment(Align & Qt::AlignHorizontal_Mask);
-        FLayout.setTextOption(option);
-        FLayout.beginLayout();
-        for (QTextLine line = FLayout.createLine(); line.isValid(); line = FLayout.createLine()) {
-            line.setLineWidth(std::max(Width, 1));
-            line.setPosition(QPointF(0, FHeight));
-            FHeight += line.height();
-        }
-        FLayout.endLayout();
-    }
-    int Height() const { return int(std::ceil(FHeight)); }
-    void Draw(QPainter& Painter, const QPoint& At) const { FLayout.draw(&Painter, At); }
-
-private:
-    static QString Shown(QString Text)
-    {
-        Text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-        Text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        return Text;
-    }
-    QTextLayout FLayout;
-    qreal FHeight = 0;
-};
-
 class TStatusPanel : public QLabel
 {
 public:
-    enum TMode { tmGrows, tmWraps, tmWrapsAnywhere };
+    enum TMode { tmGrows, tmWraps, tmElides };
 
     // A panel that wraps takes the width its row leaves it and shows a longer text on more lines: it never widens
-    // the window, so that the buttons beside and above it stay where the user's pointer is.
+    // the window, so that the buttons beside and above it stay where the user's pointer is. One that elides keeps
+    // to one line and leaves the middle of a longer text out.
     TStatusPanel(QWidget* Parent, int Least, TMode Mode) : QLabel(Parent), FLeast(Least), FMode(Mode)
     {
-        setWordWrap(Mode != tmGrows);
-        if (Mode == tmWrapsAnywhere)
-            setProperty("wrapAnywhere", true);
+        setWordWrap(Mode == tmWraps);
+        if (Mode == tmElides)
+            setProperty("elidesMiddle", true);
+    }
+    // The text as drawn: on one line, its middle left out where the room is narrower.
+    QString ShownText() const
+    {
+        if (FMode != tmElides)
+            return text();
+        return fontMetrics().elidedText(OneLine(text()), Qt::ElideMiddle, std::max(TextRoom().width(), 1));
     }
     // The height a wrapped text needs is asked for through the hints, at the width the panel has now.
     bool hasHeightForWidth() const override { return false; }
@@ -103,9 +77,8 @@ public:
         if (FMode == tmWraps)
             return QSize(FLeast, std::max(QLabel::heightForWidth(std::max(width(), FLeast)), OneLineHeight()));
         // An empty panel gives its room to one that has a text to show.
-        if (FMode == tmWrapsAnywhere)
-            return QSize(text().isEmpty() ? std::min(FLeast, EmptyLeast) : FLeast,
-                         AnywhereHeight(std::max(width(), FLeast)));
+        if (FMode == tmElides)
+            return QSize(text().isEmpty() ? std::min(FLeast, EmptyLeast) : FLeast, OneLineHeight());
         QSize size = QLabel::minimumSizeHint();
         size.setWidth(std::max(size.width(), FLeast));
         return size;
@@ -114,9 +87,12 @@ public:
     {
         if (FMode == tmWraps)
             return minimumSizeHint();
-        if (FMode == tmWrapsAnywhere) {
-            // As wide as the text on one line, where the row has the room.
-            const int oneLine = fontMetrics().horizontalAdvance(text()) + Chrome().width() + 1;
+        if (FMode == tmElides) {
+            // As wide as the text on one line, where the row has the room; an empty one asks for no more than its
+            // least.
+            if (text().isEmpty())
+                return minimumSizeHint();
+            const int oneLine = fontMetrics().horizontalAdvance(OneLine(text())) + Chrome().width() + 1;
             return QSize(std::max(FLeast, oneLine), minimumSizeHint().height());
         }
         QSize size = QLabel::sizeHint();
@@ -128,28 +104,44 @@ protected:
     void resizeEvent(QResizeEvent* Event) override
     {
         QLabel::resizeEvent(Event);
-        if (FMode != tmGrows)
+        if (FMode == tmWraps)
             updateGeometry();
     }
     void paintEvent(QPaintEvent* Event) override
     {
-        if (FMode != tmWrapsAnywhere) {
+        if (FMode != tmElides) {
             QLabel::paintEvent(Event);
             return;
         }
         QPainter painter(this);
         drawFrame(&painter);
         const QRect room = TextRoom();
-        const TWrappedText lines(text(), font(), room.width(), alignment());
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-        int top = room.top();
-        if (alignment() & Qt::AlignVCenter)
-            top += std::max(0, (room.height() - lines.Height()) / 2);
         painter.setClipRect(room);
-        lines.Draw(painter, QPoint(room.left(), top));
+        painter.drawText(room, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         ShownText());
+    }
+    bool event(QEvent* Event) override
+    {
+        // A text with its middle left out shows whole under the pointer.
+        if (FMode == tmElides && Event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            auto* help = static_cast<QHelpEvent*>(Event);
+            if (ShownText() != OneLine(text()))
+                QToolTip::showText(help->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(Event);
     }
 
 private:
+    static QString OneLine(QString Text)
+    {
+        Text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        Text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return Text;
+    }
     // What the frame, the margins and the indent take of the panel's size.
     QSize Chrome() const
     {
@@ -160,12 +152,6 @@ private:
     {
         // A little room on each side, as a label leaves its text.
         return contentsRect().adjusted(margin() + 2, margin(), -margin() - 2, -margin());
-    }
-    int AnywhereHeight(int Width) const
-    {
-        const QSize chrome = Chrome();
-        const int text = TWrappedText(this->text(), font(), Width - chrome.width()).Height();
-        return std::max(text + chrome.height(), OneLineHeight());
     }
     int OneLineHeight() const
     {
@@ -186,7 +172,14 @@ QLabel* NewStatusPanel(QWidget* Parent, int Least)
 
 QLabel* NewMessageStatusPanel(QWidget* Parent, int Least)
 {
-    return new TStatusPanel(Parent, Least, TStatusPanel::tmWrapsAnywhere);
+    return new TStatusPanel(Parent, Least, TStatusPanel::tmElides);
+}
+
+QString StatusPanelShownText(const QLabel* Panel)
+{
+    if (const auto* panel = dynamic_cast<const TStatusPanel*>(Panel))
+        return panel->ShownText();
+    return Panel ? Panel->text() : QString();
 }
 
 QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,

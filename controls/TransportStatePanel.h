@@ -27,10 +27,14 @@ struct TStatusPanelLayout
 QLabel* NewStatusPanel(QWidget* Parent, int Least);
 
 // A panel of a status row that shows a message (a state, an outcome, a port's path): at least Least pixels wide,
-// as wide as its text on one line where the row has the room, and where it has not, the text goes on more lines,
-// broken between words, and inside a word (a path) only where the word alone is wider than the panel. It never
-// widens its window. Its property "wrapAnywhere" says so to whoever measures its text.
+// as wide as its text on one line where the row has the room. Where it has not, the text stays on its one line with
+// its middle left out ("The communication port /tmp/…/modem is lost."), and the pointer over the panel shows it
+// whole: a status row keeps its height, so that no line of it is cut off below and nothing above it moves. It never
+// widens its window. Its property "elidesMiddle" says so to whoever measures its text.
 QLabel* NewMessageStatusPanel(QWidget* Parent, int Least);
+// The text such a panel shows now, its middle left out where the panel is narrower than the text (any other label:
+// its text).
+QString StatusPanelShownText(const QLabel* Panel);
 
 // A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks. A panel that takes the
 // width left over wraps a longer text onto more lines, so that it never widens the window; the others grow with

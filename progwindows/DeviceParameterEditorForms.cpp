@@ -1199,7 +1199,7 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList,
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
                        + FileSavedLine(name) + loader->LeftOutNotReadNote(),
-                   loader->LeftOutNotRead().empty() ? mtInformation : mtWarning, {mbOK});
+                   mtInformation, {mbOK});
     loader->SetSaveLoadParameterHolder(remembered);
     FSaveFilename.clear();
     FSaveFileOverWrite = false;

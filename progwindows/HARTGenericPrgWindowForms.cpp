@@ -563,6 +563,17 @@ void THARTGenericPrgWForm::PortBack()
     UpdateDeviceStatusPanel();
 }
 
+void THARTGenericPrgWForm::ValuesTheDevicesAgainAfterWrite()
+{
+    // All the values were read before the port was lost, and a write went through on the port come back: the device
+    // holds what the window wrote, and the rest as read. The line no longer speaks of the loss.
+    if (!FReadBeforeLoss || FPortLost || FPartlyRead)
+        return;
+    FReadBeforeLoss = false;
+    FValuesReadFromDevice = true;
+    UpdateDeviceStatusPanel();
+}
+
 void THARTGenericPrgWForm::PartOfTheValuesRead()
 {
     if (FValuesReadFromDevice || FPortLost || FPartlyRead)
@@ -1843,6 +1854,11 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
+void THARTGenericPrgWForm::ShowTableSavedOutcome(const QString& FileName)
+{
+    ShowOutcomeNow([FileName] { return tr("The linearisation table was saved to the file \"%1\".").arg(FileName); });
+}
+
 void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes,
                                                const QStringList& ReadOnly)
 {
@@ -2727,6 +2743,8 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         case sys_stat_GETVMT:
         case sys_stat_ReadCalData:
         case sys_stat_GetDevSTATUS: PartOfTheValuesRead(); break;
+        case sys_stat_SendParams:
+        case sys_stat_SendSettings: ValuesTheDevicesAgainAfterWrite(); break;
         default: break;
         }
     }

@@ -207,6 +207,8 @@ public:
     // A read brought some of the values shown (not all of them): a window whose values were not the device's says
     // that they are partly.
     void PartOfTheValuesRead();
+    // A write went through: values read whole before the port was lost are the device's again.
+    void ValuesTheDevicesAgainAfterWrite();
     // The lost port is there again: the values shown are still the ones read before the loss.
     void PortBack();
     // The network's port was lost while the window was open: the status bar says so until the port is open
@@ -416,6 +418,8 @@ protected:
     // ReadOnly: the parameters of the file the device holds read-only, which the load left out ("P90").
     void ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes = {},
                              const QStringList& ReadOnly = {});
+    // The linearisation table's "Save" wrote the file named: the line says so.
+    void ShowTableSavedOutcome(const QString& FileName);
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

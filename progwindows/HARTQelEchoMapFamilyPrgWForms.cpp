@@ -104,6 +104,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
         FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
         FVMTOnOffFrm->OnVMTFileNotLoaded = VMT_Frm()->OnVMTFileNotLoaded;
+        FVMTOnOffFrm->OnVMTFileSaved = VMT_Frm()->OnVMTFileSaved;
         FVMTOnOffFrm->OnSourceLimits = VMT_Frm()->OnSourceLimits;
     }
     LimitFieldsToTheirParameters();

@@ -225,6 +225,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
     vmt->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
     vmt->OnVMTFileNotLoaded = [this](TObject*, const QString& FileName) { ShowFileLoadOutcome(FileName, false); };
+    vmt->OnVMTFileSaved = [this](TObject*, const QString& FileName) { ShowTableSavedOutcome(FileName); };
     vmt->OnSourceLimits = [this](double& Min, double& Max) { return VMTSourceLimits(Min, Max); };
 
     TParameters_Frame* frame = FParameters_Frm;

@@ -329,6 +329,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FVMTFrm->OnVMTDelAllButton = [this](TObject*, bool& DelEnabled) { VMTDelAllButtonClick(DelEnabled); };
     FVMTFrm->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
     FVMTFrm->OnVMTFileNotLoaded = [this](TObject*, const QString& FileName) { ShowFileLoadOutcome(FileName, false); };
+    FVMTFrm->OnVMTFileSaved = [this](TObject*, const QString& FileName) { ShowTableSavedOutcome(FileName); };
 
     // The Basic identity page edits the generic page's fields, so both modes share their marks and writes.
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
@@ -2006,8 +2007,31 @@ void THARTQelTM450PrgWForm::ProbeLengthSearchStarted()
         return;
     FProbeLengthAutoSearchProgressForm = nullptr;
     Free(form);
-    if (timedOut)
-        RunOneCommand([driver] { return driver->ReadProbeLengthResults(); }, sys_stat_OneCMD);
+    // The search's end says what it found, or that it found nothing the window could read.
+    if (!timedOut) {
+        ShowOutcomeNow([] { return tr("The probe length search was stopped before its end: no probe length was read."); },
+                       true);
+        return;
+    }
+    RunWithOutcome(
+        [this] {
+            if (!FProbeLengthSaveGomb->isEnabled())
+                return tr("The probe length search ended without a probe length found.");
+            return tr("The probe length search ended: it found %1. \"Save\" writes it into the device (P07).")
+                .arg(ProbeLengthShownText());
+        },
+        [] { return tr("The probe length search ended, but its result was not read from the device."); },
+        [this, driver] {
+            RunOneCommand([driver] { return driver->ReadProbeLengthResults(); }, sys_stat_OneCMD);
+            TBaseHARTNetwork* network = Network();
+            return network && network->OneDeviceCmdInProgress();
+        });
+}
+
+QString THARTQelTM450PrgWForm::ProbeLengthShownText() const
+{
+    const QLabel* unit = FProbeLengthSpin->parentWidget()->findChild<QLabel*>(QStringLiteral("PL"));
+    return FProbeLengthSpin->text() + (unit ? QLatin1Char(' ') + unit->text() : QString());
 }
 
 void THARTQelTM450PrgWForm::ShowProbeLengthFound(bool Anew)
@@ -2031,8 +2055,7 @@ void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
     // device takes it in its own.
     const double shown = FProbeLengthSpin->Value();
     driver->SetNewProbeLength(Single(driver->ListLengthToDevice(shown)));
-    const QLabel* unit = FProbeLengthSpin->parentWidget()->findChild<QLabel*>(QStringLiteral("PL"));
-    const QString length = FProbeLengthSpin->text() + (unit ? QLatin1Char(' ') + unit->text() : QString());
+    const QString length = ProbeLengthShownText();
     // The probe length saved is the device's probe length from then on, an edit of it or not.
     RunWithOutcome([length] { return tr("The probe length %1 was saved into the device (P07).").arg(length); },
                    [length] { return tr("The probe length %1 was not saved into the device.").arg(length); },

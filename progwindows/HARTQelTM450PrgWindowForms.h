@@ -165,6 +165,8 @@ public:
     void AutoProbeLengthSaveGombClick();
     // The probe length found or saved, in the length unit the pages show now.
     void ShowProbeLengthFound(bool Anew = false);
+    // The probe length's field as it shows, with its unit ("5.480 m").
+    QString ProbeLengthShownText() const;
     void ResetSelectedParametersGombClick();
     void ModifyServiceSettingsGombClick();
     void ShowOscilloscopeWindowGombClick();

@@ -752,6 +752,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
     FVMTOnOffFrm->OnVMTFileNotLoaded = VMT_Frm()->OnVMTFileNotLoaded;
+    FVMTOnOffFrm->OnVMTFileSaved = VMT_Frm()->OnVMTFileSaved;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
     // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the

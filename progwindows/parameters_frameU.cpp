@@ -1040,8 +1040,7 @@ void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName,
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
                        + FileSavedLine(aFileName) + FParameterSaveAndLoader->LeftOutNotReadNote(),
-                   FParameterSaveAndLoader->LeftOutNotRead().empty() ? mtInformation : mtWarning,
-                   TMsgDlgButtons{mbOK});
+                   mtInformation, TMsgDlgButtons{mbOK});
 }
 
 bool TParameters_Frame::LoadParamFromFileExecute()

@@ -1289,19 +1289,44 @@ void TNodeListForm::TellPortLoss()
     const TPortLife* life = Life();
     if (life && life->State() == TPortLifeState::Open)
         return;
-    FPortLossBoxOpen = true;
     QPointer<TNodeListForm> alive(this);
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
-    MessageDlg(tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                  "communication port!\r\nOnce the modem is back under this port name, the work goes on by itself: "
-                  "polling, a held recording, and a device window at its next read or send; \"Connect\" in the "
-                  "device list's menu opens the port at once.\r\nIf the modem comes back under another port name, "
-                  "choose that port in \"Node Settings\".")
-                   .arg(port),
-               mtError, {mbOK});
-    if (!alive)
+    ShowPortLossBox(tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                       "communication port!\r\nOnce the modem is back under this port name, the work goes on by "
+                       "itself: polling, a held recording, and a device window at its next read or send; \"Connect\" "
+                       "in the device list's menu opens the port at once.\r\nIf the modem comes back under another "
+                       "port name, choose that port in \"Node Settings\".")
+                        .arg(port),
+                    mtError, TPortLifeState::Lost);
+}
+
+void TNodeListForm::ShowPortLossBox(const QString& Text, TMsgDlgType Type, TPortLifeState Tells)
+{
+    // A state passed before its box could come is not told as standing: the status line says what stands.
+    if (const TPortLife* life = Life(); life && life->State() != Tells)
         return;
+    FPortLossBoxOpen = true;
+    const QPointer<TNodeListForm> alive(this);
+    const auto box = std::make_shared<TMessageDlgWithdrawal>();
+    FPortLossBox = box;
+    FPortLossBoxTells = Tells;
+    MessageDlg(Text, Type, {mbOK}, box);
+    if (!alive || FPortLossBox != box)
+        return;
+    FPortLossBox.reset();
     FPortLossBoxOpen = false;
+}
+
+void TNodeListForm::WithdrawPortLossBoxNoLongerTrue()
+{
+    // The box told a state of the port that has passed (the port is back, the devices answer again): left open it
+    // would tell the user of a loss while the work goes on. The network's line says what stands now.
+    const TPortLife* life = Life();
+    if (!FPortLossBox || (life && life->State() == FPortLossBoxTells))
+        return;
+    const std::shared_ptr<TMessageDlgWithdrawal> box = std::exchange(FPortLossBox, nullptr);
+    FPortLossBoxOpen = false;
+    box->Withdraw();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1435,6 +1460,15 @@ void TNodeListForm::PortLifeChanged(const TPortLifeChange& Change)
     }
     if (Change.Acts & plaTellOthers)
         TellOtherDevices();
+    WithdrawPortLossBoxNoLongerTrue();
+    // Rows that waited for their devices to be asked once the port came back show what they answered.
+    if (state == TPortLifeState::Open && Change.From != TPortLifeState::Open && !FFormDisabledAtModemError)
+        for (Integer i = 0; i < RowCount(); ++i)
+            if (CellText(i, nlc_Status) == NotAskedSincePortBackText())
+                if (const THART_Generic* driver = Driver(i)) {
+                    FollowAnswers(i, driver);
+                    SetStatusText(i, RowStatusText(i, driver));
+                }
 }
 
 void TNodeListForm::ShowPortLifeLine(const QString& Text)
@@ -1572,11 +1606,7 @@ void TNodeListForm::TellOtherDevices()
             const TPortLife* life = Life();
             if (FPortLossBoxOpen || FDestroying || !life || life->State() != TPortLifeState::NotConfirmed)
                 return;
-            FPortLossBoxOpen = true;
-            QPointer<TNodeListForm> alive(this);
-            MessageDlg(text, mtWarning, {mbOK});
-            if (alive)
-                FPortLossBoxOpen = false;
+            ShowPortLossBox(text, mtWarning, TPortLifeState::NotConfirmed);
         },
         Qt::QueuedConnection);
 }
@@ -1600,14 +1630,7 @@ void TNodeListForm::DeviceCheckProgress(Integer Index, Integer Count)
 {
     if (!FDeviceCheckShown)
         return;
-    THART_Generic* driver = Driver(Index);
-    // The device by its polling address, as the list shows it.
-    const Integer address = driver && driver->DeviceIdentData() ? Integer(driver->DeviceIdentData()->ShortAddress()) : Index;
-    const QString text =
-        Format(tr("Device: %0.2d [%s], %s"),
-               {address, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
-                driver ? driver->GetCommandNameStr(0) : QString()});
-    FBatchForm->UpdateForm(text, Index, Count);
+    FBatchForm->UpdateForm(DeviceAskedText(Index, 0), Index, Count);
 }
 
 void TNodeListForm::TryConnectToCommunicationPort()
@@ -1717,8 +1740,7 @@ void TNodeListForm::LeaveModemErrorState()
 {
     if (!FFormDisabledAtModemError)
         return;
-    for (Integer i = 0; i < RowCount(); ++i)
-        SetStatusText(i, QString());
+    ShowRowStatesAfterPortBack();
     // A programming window open holds them until it closes.
     for (QAction* action : {FActions.NodeSettings, FActions.DeviceSettings})
         action->setEnabled(!FDeviceWindowOpen);
@@ -2457,6 +2479,25 @@ TLostRowStatus TNodeListForm::LostRowStatus() const
     if (life && life->State() == TPortLifeState::NotConfirmed)
         return lrs_DevicesNotAskedAgain;
     return lrs_PortLost;
+}
+
+void TNodeListForm::ShowRowStatesAfterPortBack()
+{
+    // Each row says its device's state, whether it is polled or not: the devices answered as themselves once the port
+    // opened again, and those answers stand until the next; a port back but not opened has asked none of them yet.
+    const TPortLife* life = Life();
+    const bool asked = !life || life->State() == TPortLifeState::Open;
+    for (Integer i = 0; i < RowCount(); ++i) {
+        const THART_Generic* driver = Driver(i);
+        if (asked && driver)
+            FollowAnswers(i, driver);
+        SetStatusText(i, !asked ? NotAskedSincePortBackText() : driver ? RowStatusText(i, driver) : QString());
+    }
+}
+
+QString TNodeListForm::NotAskedSincePortBackText()
+{
+    return tr("Not asked since the communication port came back.");
 }
 
 QString TNodeListForm::LostRowStatusText(TLostRowStatus Status)
@@ -3427,12 +3468,7 @@ void TNodeListForm::OneDeviceCMDProgress(bool QueryState, Byte DevIndex, Byte Co
         FBatchForm->UpdateProgressbarMax(Count);
         return;
     }
-    THART_Generic* driver = Driver(DevIndex);
-    const QString text = Format(tr("Device: %0.2d [%s], %s"),
-                                {Integer(DevIndex) + 1,
-                                 Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
-                                 driver ? driver->GetCommandNameStr(Cmd) : QString()});
-    FBatchForm->UpdateForm(text, Index + 1, Count);
+    FBatchForm->UpdateForm(DeviceAskedText(DevIndex, Cmd), Index + 1, Count);
 }
 
 void TNodeListForm::OneDeviceCMDCancel(bool& EnabledCancel)
@@ -3460,30 +3496,37 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
     TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
     // A download the lost port ended says no more than the loss's own message.
     const bool portLost = PortLostUnder(FHartNetwork);
-    const bool named =
-        !EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
-                             EndError, portLost,
-                             [list](int Number, const QString& Text) {
-                                 TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
-                                 if (item)
-                                     item->SetStatus(Text);
-                             })
-             .isEmpty();
+    QStringList writtenNames;
+    const QStringList notWritten =
+        EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                            EndError, portLost,
+                            [list](int Number, const QString& Text) {
+                                TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                                if (item)
+                                    item->SetStatus(Text);
+                            },
+                            {}, {}, &writtenNames);
+    const bool named = !notWritten.isEmpty();
     if (std::exchange(FDownloadFromFile, false)) {
-        // The download the load started has ended: the user hears how, with the file's name.
+        // The download the load started has ended: the user hears how, with the file's name, and what of the file
+        // the device now holds and what it does not.
         const QString file = std::exchange(FDownloadFromFileName, QString());
+        QString what;
+        for (const QString& line : {ParametersWrittenText(writtenNames), ParametersNotWrittenText(notWritten)})
+            if (!line.isEmpty())
+                what += QStringLiteral("\r\n") + line;
         // A download that went to its end past parameters the device refused is not told as done: their message
         // named them with the device's reasons.
         const bool refused = DeviceRefusedParameters(Driver(FBatchDevIndex));
         if (!EndError && refused)
-            MessageDlg(tr("Not all the settings from the file were downloaded into the device.\r\n%1").arg(file),
+            MessageDlg(tr("Not all the settings from the file were downloaded into the device.\r\n%1").arg(file) + what,
                        mtWarning, {mbOK});
         else if (!EndError)
-            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file), mtInformation,
-                       {mbOK});
+            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file) + what,
+                       mtInformation, {mbOK});
         else if (!named && !portLost)
-            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file), mtWarning,
-                       {mbOK});
+            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file) + what,
+                       mtWarning, {mbOK});
     }
     if (FSaveAfterRead) {
         FSaveAfterRead = false;
@@ -3577,14 +3620,21 @@ void TNodeListForm::DevicesBatchCMDStart(Integer Count)
     setEnabled(false);
 }
 
-void TNodeListForm::DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd)
+QString TNodeListForm::DeviceAskedText(Integer DevIndex, Byte Cmd) const
 {
     THART_Generic* driver = Driver(DevIndex);
-    const QString text =
-        Format(tr("Device: %0.2d [%s], %s"),
-               {DevIndex, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
-                driver ? driver->GetCommandNameStr(Cmd) : QString()});
-    FBatchForm->UpdateForm(text, SumIndex, Count);
+    // The device by the polling address it is asked at, as the list shows it: its place in the list is no number
+    // the user knows it by.
+    const Integer address =
+        driver && driver->DeviceIdentData() ? Integer(driver->DeviceIdentData()->ShortAddress()) : DevIndex;
+    return Format(tr("Device: %0.2d [%s], %s"),
+                  {address, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+                   driver ? driver->GetCommandNameStr(Cmd) : QString()});
+}
+
+void TNodeListForm::DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd)
+{
+    FBatchForm->UpdateForm(DeviceAskedText(DevIndex, Cmd), SumIndex, Count);
 }
 
 void TNodeListForm::DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)

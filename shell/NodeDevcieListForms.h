@@ -6,6 +6,7 @@
 // window is the subscriber of the network engine's and the transport's events.
 #pragma once
 
+#include "hart/PortLife.h"
 #include "platform/ui/Forms.h"
 #include "shell/NodeNetworkSettings.h"
 
@@ -424,6 +425,13 @@ private:
     void ComEngineTerminatedError(const QString& ErrorStr, Integer ErrorCode);
     // The box that tells of the lost port.
     void TellPortLoss();
+    // The box of a port's loss, or of the devices that do not answer on it, telling the port's state Tells; taken
+    // back by WithdrawPortLossBoxNoLongerTrue once that state has passed.
+    void ShowPortLossBox(const QString& Text, TMsgDlgType Type, TPortLifeState Tells);
+    void WithdrawPortLossBoxNoLongerTrue();
+    // The rows' status once the port is back: each device's last answer, or that it was not asked yet.
+    void ShowRowStatesAfterPortBack();
+    static QString NotAskedSincePortBackText();
     void ConnectingEnd(bool Connected);
     void StartConnecting();
 
@@ -574,6 +582,8 @@ private:
     void OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode);
     void DevicesBatchCMDStart(Integer Count);
     void DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd);
+    // The progress line of a device being asked: "Device: 01 [000331], <command>" by its polling address.
+    QString DeviceAskedText(Integer DevIndex, Byte Cmd) const;
     void DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode);
     // The device at the index answered that it is write protected.
     bool IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const;
@@ -609,6 +619,9 @@ private:
     // over it (the status line and the rows say it).
     bool FPortLossBoxDue = false;
     bool FPortLossBoxOpen = false;
+    // The loss's box open now, and the state of the port it tells of: taken back once that state has passed.
+    std::shared_ptr<TMessageDlgWithdrawal> FPortLossBox;
+    TPortLifeState FPortLossBoxTells = TPortLifeState::Lost;
     // The asking's progress window shows.
     bool FDeviceCheckShown = false;
     // Polling as this window started or saw it, for when no engine operation tells it.

@@ -1079,10 +1079,17 @@ void TTarox2_MainForm::TellModemFailure(const QString& ComPortName, int Error)
     if (FModemFailureToldPort == ComPortName)
         return;
     FModemFailureToldPort = ComPortName;
+    // Only a modem that said it went to standby is told as asleep: one that answers too late, or not at all, is told
+    // as the time-out it is.
+    const bool standby = FMUT847AdditionalModemSettingsForm && FMUT847AdditionalModemSettingsForm->ModemSaidStandby();
     const QString text =
-        Error == csErr_NoAnswerTimeOut
+        Error == csErr_NoAnswerTimeOut && standby
             ? tr("The modem on %1 does not answer.\r\nIt may be in standby (sleep) mode: it wakes up only by the "
                  "buttons on its side or when it is connected again. Then press \"Refresh\".")
+                  .arg(ComPortName)
+        : Error == csErr_NoAnswerTimeOut
+            ? tr("The modem on %1 did not answer in time (time-out).\r\nIt answers too slowly or not at all (a modem "
+                 "in standby mode answers nothing): check the modem and its connection, then press \"Refresh\".")
                   .arg(ComPortName)
             : tr("The modem on %1 did not take the command.").arg(ComPortName) + QStringLiteral("\r\n")
                   + tr("Error: ") + CommandSendErrorText(static_cast<TCommandSendError>(Error));

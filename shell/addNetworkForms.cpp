@@ -118,7 +118,26 @@ void TAddNetworkForm::ApplyTexts()
     FRSGomb->setToolTip(tr("HART resistor On/Off - Loop Serial resistor On /Off"));
     FOKGomb->setText(tr("OK"));
     FCancelGomb->setText(tr("Cancel"));
+    ShowSwitchesOutcome();
     ApplyMoreMode();
+}
+
+void TAddNetworkForm::ShowSwitchesOutcome()
+{
+    if (!FSwitchesLine)
+        return;
+    switch (FSwitchesOutcome) {
+    case so_None: FSwitchesLine->clear(); break;
+    case so_BothOn: FSwitchesLine->setText(tr("The modem's loop power and HART resistor are on.")); break;
+    case so_ResistorOnly: FSwitchesLine->setText(tr("The modem's loop power is off, its HART resistor on.")); break;
+    case so_BothOff: FSwitchesLine->setText(tr("The modem's loop power and HART resistor are off.")); break;
+    case so_NotTaken:
+        FSwitchesLine->setText(tr("The modem did not take the switch: the buttons show what it had before."));
+        break;
+    case so_ResistorWithPower:
+        FSwitchesLine->setText(tr("The HART resistor stays on while the loop power is on: switch the loop power off first."));
+        break;
+    }
 }
 
 void TAddNetworkForm::BuildForm()
@@ -215,6 +234,11 @@ void TAddNetworkForm::BuildForm()
     bottom->addWidget(FOKGomb);
     bottom->addWidget(FCancelGomb);
     layout->addLayout(bottom);
+    // Its room is kept while it is empty, so that nothing moves when it tells a switch's outcome.
+    FSwitchesLine = new QLabel(this);
+    FSwitchesLine->setObjectName(QStringLiteral("ModemSwitchesLine"));
+    FSwitchesLine->setMinimumHeight(FSwitchesLine->fontMetrics().height());
+    layout->addWidget(FSwitchesLine);
     SetDefaultButton(FOKGomb);
     SetCancelButton(FCancelGomb);
     SetButtonModalResult(FCancelGomb, mrCancel);
@@ -511,6 +535,9 @@ void TAddNetworkForm::RefreshModemButtons()
     FLPGomb->setEnabled(lprs);
     FRSGomb->setEnabled(lprs);
     FMoreModBusGomb->setVisible(!moreModem && gateway);
+    // A switch's outcome belongs to the modem it was pressed for.
+    FSwitchesOutcome = so_None;
+    ShowSwitchesOutcome();
     if (lprs) {
         FBfStateLP = FLPGomb->isChecked();
         FBfStateRS = FRSGomb->isChecked();
@@ -585,6 +612,8 @@ void TAddNetworkForm::RSGombClick()
         SendLPRS(false, true);
     } else if (lp) {
         SetButtonsSilently(true, true);
+        FSwitchesOutcome = so_ResistorWithPower;
+        ShowSwitchesOutcome();
     } else {
         SetButtonsSilently(false, false);
         SendLPRS(false, false);
@@ -593,13 +622,24 @@ void TAddNetworkForm::RSGombClick()
 
 void TAddNetworkForm::SendLPRS(bool LP, bool RS)
 {
+    const QPointer<TAddNetworkForm> alive(this);
     const bool sent = OnMoreModemSettingsSendCmd && OnMoreModemSettingsSendCmd(this, GetSelectedComPort(), LP, RS);
+    if (!alive)
+        return;
     if (sent) {
         FBfStateLP = FLPGomb->isChecked();
         FBfStateRS = FRSGomb->isChecked();
+        // The buttons show what the modem holds now, read back from it, and the line says it in words: loop power
+        // on brings the resistor with it, which is why both stand pressed then.
+        ReadModemSwitches();
+        if (!alive)
+            return;
+        FSwitchesOutcome = FLPGomb->isChecked() ? so_BothOn : FRSGomb->isChecked() ? so_ResistorOnly : so_BothOff;
     } else {
         SetButtonsSilently(FBfStateLP, FBfStateRS);
+        FSwitchesOutcome = so_NotTaken;
     }
+    ShowSwitchesOutcome();
 }
 
 void TAddNetworkForm::MoreModemSettingsGombClick()

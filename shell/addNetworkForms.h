@@ -109,6 +109,8 @@ public:
     QPushButton* MoreGomb() const { return FMoreGomb; }
     QPushButton* LPGomb() const { return FLPGomb; }
     QPushButton* RSGomb() const { return FRSGomb; }
+    // The line under the buttons that tells what the modem's loop power and resistor are after a switch.
+    QLabel* ModemSwitchesLine() const { return FSwitchesLine; }
     QPushButton* OKGomb() const { return FOKGomb; }
     QPushButton* CancelGomb() const { return FCancelGomb; }
     QWidget* LowerPanel() const { return FLowerPanel; }
@@ -153,6 +155,7 @@ private:
     void ApplyTexts();
     // The caption of a field row; ApplyTexts translates Source into it.
     QLabel* RowLabel(const char* Source);
+    void ShowSwitchesOutcome();
     void ConnectControls();
     void RefreshFields();
     void ApplyMoreMode();
@@ -196,6 +199,10 @@ private:
     bool FBfStateLP = false;
     bool FBfStateRS = false;
     bool FModemSwitchesReadPending = false;
+    // What the last press of a switch left the modem with, as the line under the buttons tells it.
+    enum TSwitchesOutcome { so_None, so_BothOn, so_ResistorOnly, so_BothOff, so_NotTaken, so_ResistorWithPower };
+    TSwitchesOutcome FSwitchesOutcome = so_None;
+    QLabel* FSwitchesLine = nullptr;
     TStartRefreshMode FRefreshModeState = tSRefM_Idle;
     TMoreModemSettingsEvent FOnClickMoreModemSettingsGomb;
 

@@ -236,10 +236,10 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
     FTopTopPanel->setObjectName(QStringLiteral("TopTopPanel"));
     auto* top = new QVBoxLayout(FTopTopPanel);
     top->setContentsMargins(2, 1, 2, 1);
-    auto* message = new QLabel(
-        tr("The threshold point to be edited is not selected! Please select the threshold point you want to edit."),
-        FTopTopPanel);
+    auto* message = new QLabel(FTopTopPanel);
     message->setObjectName(QStringLiteral("ThresholdPontNotSelectedLabel"));
+    FNotSelectedLabel = message;
+    ShowNotSelectedText();
     top->addWidget(message);
     QWidget* buttonsRow = Row(FTopTopPanel, "TopTopButtons", true);
     top->addWidget(buttonsRow);
@@ -385,8 +385,28 @@ void TThresholdSettingsItemEditFrame::ShowPanels()
     FTopPanel3->setVisible(FItem && FEditAllFieldsEnabled);
 }
 
+void TThresholdSettingsItemEditFrame::TellPointEdited(const QString& Name)
+{
+    FEditedPointName = Name;
+    ShowNotSelectedText();
+}
+
+void TThresholdSettingsItemEditFrame::ShowNotSelectedText()
+{
+    // After a point was edited in its own editor the line says so, not that no point was chosen.
+    FNotSelectedLabel->setText(
+        FEditedPointName.isEmpty()
+            ? tr("The threshold point to be edited is not selected! Please select the threshold point you want to edit.")
+            : tr("The threshold point \"%1\" was edited. To edit a point here, select it on the curve.")
+                  .arg(FEditedPointName));
+}
+
 void TThresholdSettingsItemEditFrame::SetThresholdSettingsItem(TThresholdSettingsItem* Value)
 {
+    if (!FEditedPointName.isEmpty()) {
+        FEditedPointName.clear();
+        ShowNotSelectedText();
+    }
     if (Value == FItem)
         return;
     if (FItem) {

@@ -87,6 +87,9 @@ public:
     // The user changed the bound point in the fields (after the point took it).
     TNotifyEvent OnPointEdited;
     bool ApplyEditFieldsToItem();
+    // The point named was edited in its own editor: while no point is bound the frame says so in place of asking
+    // for a point, until a point is bound or let go.
+    void TellPointEdited(const QString& Name);
 
     // The hosting window's actions on the frame's buttons: read, add mask, reset, apply offsets, apply and send.
     void BindButtons(QAction* aRead, QAction* aAddMask, QAction* aReset, QAction* aApplyOffsets, QAction* aApplySend);
@@ -109,9 +112,12 @@ private:
     void FieldChanged();
     void ShowPanels();
     void UnbindInfo();
+    void ShowNotSelectedText();
 
     TThresholdPointFields FFields;
     QWidget* FTopTopPanel = nullptr;
+    QLabel* FNotSelectedLabel = nullptr;
+    QString FEditedPointName;
     QWidget* FTopPanel1 = nullptr;
     QWidget* FTopPanel2 = nullptr;
     QWidget* FTopPanel3 = nullptr;

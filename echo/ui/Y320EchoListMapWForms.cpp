@@ -421,6 +421,9 @@ void TY320EchoListMapWForm::AfterConstruction()
             dialog->SetThresholdSettingsItem(nullptr);
             if (Success && EchoInfoStorageHolder())
                 EchoInfoStorageHolder()->StartReCalcThresholdMaps();
+            // The editor above does not go on asking for a point to be chosen: it names the point just edited.
+            if (Success && FEditFrame && Item)
+                FEditFrame->TellPointEdited(Item->ShownCaptionName());
             if (Success)
                 PointsEdited();
         };

@@ -196,8 +196,16 @@ public:
             grid->addItem(
                 new QSpacerItem(WindowTitleWidth(Request.Caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
+        // A box taken back by the program closes unanswered.
+        if (Request.Withdrawal)
+            Request.Withdrawal->OnWithdraw = [box = QPointer<QMessageBox>(&box)] {
+                if (box)
+                    box->done(QDialog::Rejected);
+            };
         box.exec();
-        // A box that went with its window was answered by nobody: as if cancelled.
+        if (Request.Withdrawal)
+            Request.Withdrawal->OnWithdraw = nullptr;
+        // A box that went with its window, or was taken back, was answered by nobody: as if cancelled.
         const auto it = held.Get() ? buttons.find(box.clickedButton()) : buttons.end();
         return ModalResultOf(it != buttons.end() ? it->second : CancelMsgDlgButton(Request.Buttons));
     }
@@ -397,6 +405,23 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons 
     request.Buttons = Buttons;
     request.DefaultButton = Buttons.Contains(DefaultButton) ? DefaultButton : DefaultMsgDlgButton(Buttons);
     request.Caption = MsgDlgCaption(DlgType);
+    return DialogService().MessageDlg(request);
+}
+
+TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                        const std::shared_ptr<TMessageDlgWithdrawal>& Withdrawal)
+{
+    if (Buttons.IsEmpty())
+        Buttons = TMsgDlgButtons{mbOK};
+    if (Withdrawal && Withdrawal->Withdrawn())
+        return ModalResultOf(CancelMsgDlgButton(Buttons));
+    TMessageDlgRequest request;
+    request.Msg = Msg;
+    request.DlgType = DlgType;
+    request.Buttons = Buttons;
+    request.DefaultButton = DefaultMsgDlgButton(Buttons);
+    request.Caption = MsgDlgCaption(DlgType);
+    request.Withdrawal = Withdrawal;
     return DialogService().MessageDlg(request);
 }
 

@@ -8,7 +8,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 class QWidget;
 class TCustomForm;
@@ -62,6 +65,27 @@ TMsgDlgBtn CancelMsgDlgButton(TMsgDlgButtons Buttons);
 // The box's title: "Warning", "Error", "Information", "Confirmation", or the application's name.
 QString MsgDlgCaption(TMsgDlgType DlgType);
 
+// A box the program takes back itself once what it tells no longer holds (a port's loss told, and the port back
+// while the box is still up): the caller keeps this and calls Withdraw(). A box open then closes as if cancelled;
+// one not yet shown does not show.
+class TMessageDlgWithdrawal
+{
+public:
+    void Withdraw()
+    {
+        if (std::exchange(FWithdrawn, true))
+            return;
+        if (OnWithdraw)
+            OnWithdraw();
+    }
+    bool Withdrawn() const { return FWithdrawn; }
+    // Set by the dialog service while the box is open: what closes it.
+    std::function<void()> OnWithdraw;
+
+private:
+    bool FWithdrawn = false;
+};
+
 struct TMessageDlgRequest
 {
     QString Msg; // as the code gives it ("\r\n" breaks lines)
@@ -69,12 +93,17 @@ struct TMessageDlgRequest
     TMsgDlgButtons Buttons;
     TMsgDlgBtn DefaultButton = mbOK;
     QString Caption;
+    std::shared_ptr<TMessageDlgWithdrawal> Withdrawal; // none: only the user closes the box
 };
 
 // The message box; answers the modal result of the pressed button.
 TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
                         TMsgDlgBtn DefaultButton);
+// A box the program may take back through Withdrawal (see TMessageDlgWithdrawal); answers the button pressed, or the
+// cancel button's result when it was taken back.
+TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                        const std::shared_ptr<TMessageDlgWithdrawal>& Withdrawal);
 // An information box with OK under the application's name.
 void ShowMessage(const QString& Msg);
 

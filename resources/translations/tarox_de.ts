@@ -4392,6 +4392,26 @@ Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
         <source>It is held by %1 (process %2).</source>
         <translation>Er wird von %1 (Prozess %2) gehalten.</translation>
     </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are on.</source>
+        <translation>Schleifenspeisung und HART-Widerstand des Modems sind eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power is off, its HART resistor on.</source>
+        <translation>Die Schleifenspeisung des Modems ist ausgeschaltet, sein HART-Widerstand eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are off.</source>
+        <translation>Schleifenspeisung und HART-Widerstand des Modems sind ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The modem did not take the switch: the buttons show what it had before.</source>
+        <translation>Das Modem hat die Umschaltung nicht übernommen: Die Tasten zeigen, was es vorher hatte.</translation>
+    </message>
+    <message>
+        <source>The HART resistor stays on while the loop power is on: switch the loop power off first.</source>
+        <translation>Der HART-Widerstand bleibt eingeschaltet, solange die Schleifenspeisung eingeschaltet ist: zuerst die Schleifenspeisung ausschalten.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -7285,6 +7305,18 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>Bytes</source>
         <translation>Byte</translation>
     </message>
+    <message>
+        <source>The recording runs already into the file &quot;%1&quot;: &quot;Stop&quot; (F7) ends it.</source>
+        <translation>Die Aufzeichnung läuft bereits in die Datei &quot;%1&quot;: &quot;Stopp&quot; (F7) beendet sie.</translation>
+    </message>
+    <message>
+        <source>The trend is being saved: the recording can start once that is done.</source>
+        <translation>Der Trend wird gespeichert: Die Aufzeichnung kann starten, sobald das fertig ist.</translation>
+    </message>
+    <message>
+        <source>No recording runs: &quot;Start&quot; (F6) starts one.</source>
+        <translation>Es läuft keine Aufzeichnung: &quot;Start&quot; (F6) startet eine.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -8222,6 +8254,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
 Load the file and drop the changes?</source>
         <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
 Die Datei laden und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The linearisation table was saved to the file &quot;%1&quot;.</source>
+        <translation>Die Linearisierungstabelle wurde in die Datei &quot;%1&quot; gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -9231,6 +9267,22 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>The probe length %1 was not saved into the device.</source>
         <translation>Die Sondenlänge %1 wurde nicht im Gerät gespeichert.</translation>
+    </message>
+    <message>
+        <source>The probe length search was stopped before its end: no probe length was read.</source>
+        <translation>Die Suche der Sondenlänge wurde vor ihrem Ende abgebrochen: Es wurde keine Sondenlänge gelesen.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended without a probe length found.</source>
+        <translation>Die Suche der Sondenlänge ist beendet, ohne dass eine Sondenlänge gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended: it found %1. &quot;Save&quot; writes it into the device (P07).</source>
+        <translation>Die Suche der Sondenlänge ist beendet: Sie hat %1 gefunden. Mit &quot;Speichern&quot; wird sie in das Gerät geschrieben (P07).</translation>
+    </message>
+    <message>
+        <source>The probe length search ended, but its result was not read from the device.</source>
+        <translation>Die Suche der Sondenlänge ist beendet, aber ihr Ergebnis wurde nicht aus dem Gerät gelesen.</translation>
     </message>
 </context>
 <context>
@@ -11570,6 +11622,10 @@ Check the Modem and / or the communication port!</source>
         <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
     </message>
+    <message>
+        <source>Ok - Communication log Disabled</source>
+        <translation>OK – Kommunikationsprotokoll ausgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
@@ -13158,6 +13214,10 @@ Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut; 
     <message>
         <source>The device&apos;s window does not open while polling runs: stop &quot;Polling&quot; first.</source>
         <translation>Das Fenster des Geräts öffnet sich nicht, solange das Polling läuft: beenden Sie zuerst das &quot;Polling&quot;.</translation>
+    </message>
+    <message>
+        <source>Not asked since the communication port came back.</source>
+        <translation>Seit der Kommunikationsport wieder da ist, nicht gefragt.</translation>
     </message>
 </context>
 <context>
@@ -17582,6 +17642,12 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
         <source>Node [%0.2d]</source>
         <translation>Knoten [%0.2d]</translation>
     </message>
+    <message>
+        <source>The modem on %1 did not answer in time (time-out).<byte value="xd"/>
+It answers too slowly or not at all (a modem in standby mode answers nothing): check the modem and its connection, then press &quot;Refresh&quot;.</source>
+        <translation>Das Modem an %1 hat nicht rechtzeitig geantwortet (Zeitüberschreitung).<byte value="xd"/>
+Es antwortet zu langsam oder gar nicht (ein Modem im Standby-Modus antwortet nicht): Modem und Verbindung prüfen, dann &quot;Aktualisieren&quot; drücken.</translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
@@ -17705,6 +17771,10 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     <message>
         <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
         <translation>%1 %2 liegt außerhalb des Messbereichs des Geräts, 0 bis %3 %2: Abstand und Breite einer Maske liegen innerhalb davon.</translation>
+    </message>
+    <message>
+        <source>The threshold point &quot;%1&quot; was edited. To edit a point here, select it on the curve.</source>
+        <translation>Der Schwellenpunkt &quot;%1&quot; wurde bearbeitet. Um hier einen Punkt zu bearbeiten, wählen Sie ihn auf der Kurve.</translation>
     </message>
 </context>
 <context>

@@ -4392,6 +4392,26 @@ Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</transla
         <source>It is held by %1 (process %2).</source>
         <translation>A portot lefoglalva tartja egy program: %1 (folyamat: %2).</translation>
     </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are on.</source>
+        <translation>A modem huroktáplálása és HART ellenállása be van kapcsolva.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power is off, its HART resistor on.</source>
+        <translation>A modem huroktáplálása ki van kapcsolva, a HART ellenállása be.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s loop power and HART resistor are off.</source>
+        <translation>A modem huroktáplálása és HART ellenállása ki van kapcsolva.</translation>
+    </message>
+    <message>
+        <source>The modem did not take the switch: the buttons show what it had before.</source>
+        <translation>A modem nem fogadta el a kapcsolást: a gombok a korábbi állapotát mutatják.</translation>
+    </message>
+    <message>
+        <source>The HART resistor stays on while the loop power is on: switch the loop power off first.</source>
+        <translation>A HART ellenállás bekapcsolva marad, amíg a huroktáplálás be van kapcsolva: előbb kapcsolja ki a huroktáplálást.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -7285,6 +7305,18 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>Bytes</source>
         <translation>bájt</translation>
     </message>
+    <message>
+        <source>The recording runs already into the file &quot;%1&quot;: &quot;Stop&quot; (F7) ends it.</source>
+        <translation>A felvétel már fut ebbe a fájlba: &quot;%1&quot;; a &quot;Leállítás&quot; (F7) befejezi.</translation>
+    </message>
+    <message>
+        <source>The trend is being saved: the recording can start once that is done.</source>
+        <translation>A trend mentése folyik: a felvétel ennek végeztével indulhat.</translation>
+    </message>
+    <message>
+        <source>No recording runs: &quot;Start&quot; (F6) starts one.</source>
+        <translation>Nem fut felvétel: az &quot;Indítás&quot; (F6) elindít egyet.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -8222,6 +8254,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
 Load the file and drop the changes?</source>
         <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
 Betölti a fájlt, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The linearisation table was saved to the file &quot;%1&quot;.</source>
+        <translation>A linearizálási táblázat elmentődött ebbe a fájlba: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -9231,6 +9267,22 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>The probe length %1 was not saved into the device.</source>
         <translation>A szondahossz (%1) nem mentődött el a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The probe length search was stopped before its end: no probe length was read.</source>
+        <translation>A szondahossz keresése a vége előtt leállt: nem lett szondahossz kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended without a probe length found.</source>
+        <translation>A szondahossz keresése véget ért, szondahosszt nem talált.</translation>
+    </message>
+    <message>
+        <source>The probe length search ended: it found %1. &quot;Save&quot; writes it into the device (P07).</source>
+        <translation>A szondahossz keresése véget ért, ezt találta: %1. A &quot;Mentés&quot; beírja a készülékbe (P07).</translation>
+    </message>
+    <message>
+        <source>The probe length search ended, but its result was not read from the device.</source>
+        <translation>A szondahossz keresése véget ért, de az eredménye nem lett kiolvasva a készülékből.</translation>
     </message>
 </context>
 <context>
@@ -11570,6 +11622,10 @@ Check the Modem and / or the communication port!</source>
         <translation>A kommunikációs port (%1) eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
     </message>
+    <message>
+        <source>Ok - Communication log Disabled</source>
+        <translation>OK – kommunikációs napló kikapcsolva</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
@@ -13158,6 +13214,10 @@ Amint a modem ezen a portnéven visszatér, próbálja újra; ha más portnéven
     <message>
         <source>The device&apos;s window does not open while polling runs: stop &quot;Polling&quot; first.</source>
         <translation>A készülék ablaka nem nyílik meg, amíg a lekérdezés fut: előbb állítsa le a lekérdezést (&quot;Lekérdezés&quot;).</translation>
+    </message>
+    <message>
+        <source>Not asked since the communication port came back.</source>
+        <translation>Nem lett megkérdezve, mióta a kommunikációs port visszatért.</translation>
     </message>
 </context>
 <context>
@@ -17581,6 +17641,12 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
         <source>Node [%0.2d]</source>
         <translation>Csomópont [%0.2d]</translation>
     </message>
+    <message>
+        <source>The modem on %1 did not answer in time (time-out).<byte value="xd"/>
+It answers too slowly or not at all (a modem in standby mode answers nothing): check the modem and its connection, then press &quot;Refresh&quot;.</source>
+        <translation>A modem nem válaszolt időben ezen a porton (időtúllépés): %1.<byte value="xd"/>
+Túl lassan válaszol, vagy egyáltalán nem (készenléti módban a modem nem válaszol): ellenőrizze a modemet és a csatlakozását, majd nyomja meg a &quot;Frissítés&quot; gombot.</translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
@@ -17704,6 +17770,10 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     <message>
         <source>%1 %2 lies outside the device&apos;s measuring range, 0 to %3 %2: a mask&apos;s distance and width stand within it.</source>
         <translation>%1 %2 kívül esik a készülék mérési tartományán (0 és %3 %2 között): a maszk távolsága és szélessége ezen belül marad.</translation>
+    </message>
+    <message>
+        <source>The threshold point &quot;%1&quot; was edited. To edit a point here, select it on the curve.</source>
+        <translation>A küszöbpont szerkesztve: &quot;%1&quot;. Ha itt szeretne pontot szerkeszteni, válassza ki a görbén.</translation>
     </message>
 </context>
 <context>

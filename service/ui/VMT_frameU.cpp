@@ -873,6 +873,8 @@ void TVMTList_Frame::SaveToFileClick()
         // Without a word a failed save would look like one that worked, and one that worked like one not done.
         if (FVMTSaveLoaders->LastErrorCodeATSave() != SLE_NoError)
             MessageDlg(FVMTSaveLoaders->LastSaveFailureLine(name), mtError, {mbOK});
+        else if (OnVMTFileSaved)
+            OnVMTFileSaved(this, name);
         else
             MessageDlg(FileSavedLine(name), mtInformation, {mbOK});
         break;

@@ -135,6 +135,9 @@ public:
     // Where the owning window tells the outcome of a load; without it the frame shows it in a message.
     TVMTFileLoaded_Event OnVMTFileLoaded;
     TVMTFileNotLoaded_Event OnVMTFileNotLoaded;
+    // The table was saved into the file named: the hosting window tells it on its outcome line (without a handler
+    // an information box tells it).
+    TVMTFileNotLoaded_Event OnVMTFileSaved;
     // The values a pair's source may take on the device, in the table's input unit: false where the owning window
     // knows none (the pair dialog then takes its own range).
     std::function<bool(double& Min, double& Max)> OnSourceLimits;

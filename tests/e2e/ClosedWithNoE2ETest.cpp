@@ -614,9 +614,8 @@ protected:
             return {};
         const int shown = int(Dialogs.Shown().size());
         Dialogs.AnswerFile(name);
-        Dialogs.AnswerMessage(mrOk);
         Click(save);
-        EXPECT_EQ(int(Dialogs.Shown().size()), shown + 2) << "the save dialog and the saved file's message";
+        EXPECT_EQ(int(Dialogs.Shown().size()), shown + 1) << "the save dialog; the window's line tells the file saved";
         pugi::xml_document doc;
         EXPECT_TRUE(doc.load_file(QFile::encodeName(name).constData())) << name.toStdString();
         const pugi::xml_node root = doc.first_child();

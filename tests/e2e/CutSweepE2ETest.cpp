@@ -33,6 +33,7 @@
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "drivers/HARTQelY320.h"
 #include "controls/ParamListBoundControls.h"
+#include "controls/TransportStatePanel.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/EchoMapFrameU.h"
@@ -66,6 +67,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QStatusBar>
+#include <QToolTip>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -2163,6 +2167,46 @@ TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortIsLostOnlyWhileItIs)
     EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
 }
 
+// The network's window narrower than the loss's words with the port's long path: the status bar keeps its one line
+// (nothing of it is cut off below, and the list above does not move), the panel shows the words' beginning and end
+// with the middle of the path left out, and the pointer over it shows them whole. Before, the words went on more
+// lines than the bar showed, and the user read "The communication port /".
+TEST_F(CutSweepE2ETest, TheNetworksStatusBarShowsALongPortsLossOnItsOneLine)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    Window->resize(640, 500);
+    QApplication::processEvents();
+    QStatusBar* bar = Node->NodeStatusBar();
+    const int barHeight = bar->height();
+    const QPoint listBottom = Node->DeviceListView()->geometry().bottomLeft();
+    Host->Vanish();
+    QFile::remove(Link);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    QApplication::processEvents();
+    QLabel* panel = Node->StatusPanel(0);
+    const QString whole = QStringLiteral("The communication port %1 is lost.").arg(Link);
+    ASSERT_EQ(panel->text(), whole);
+    EXPECT_EQ(bar->height(), barHeight);
+    EXPECT_EQ(Node->DeviceListView()->geometry().bottomLeft(), listBottom);
+    const QString shown = StatusPanelShownText(panel);
+    EXPECT_NE(shown, whole) << "the window is narrower than the words";
+    // The words' beginning and end, the middle left out.
+    const qsizetype gap = shown.indexOf(QChar(0x2026));
+    ASSERT_GT(gap, 10) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.left(gap))) << shown.toStdString();
+    EXPECT_TRUE(whole.endsWith(shown.mid(gap + 1))) << shown.toStdString();
+    EXPECT_GT(shown.size() - gap - 1, 10) << shown.toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+    EXPECT_GE(panel->contentsRect().height(), panel->fontMetrics().height());
+    QHelpEvent hover(QEvent::ToolTip, panel->rect().center(), panel->mapToGlobal(panel->rect().center()));
+    QApplication::sendEvent(panel, &hover);
+    EXPECT_EQ(QToolTip::text(), whole);
+    QToolTip::hideText();
+}
+
 // The programming window's line of whose values it shows, true while it stands: opened while the device is silent,
 // its values are not read; a read of a few parameters makes them partly the device's; a read of them all makes
 // them the device's. The port lost: they are the ones read before; the port back, they are still the ones read
@@ -2264,6 +2308,48 @@ TEST_F(CutSweepE2ETest, AnEchoMapGetAfterThePortCameBackDoesNotCallTheSettingsPa
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     EXPECT_TRUE(echoRead);
     EXPECT_EQ(lines, (QStringList{beforeLoss, beforeLoss}));
+}
+
+// The port pulled out and back under the programming window, then a good "Send": the window's values are the
+// device's again (it holds what was written, and the rest as read before the loss), and its line no longer speaks of
+// the loss. Before, "The values shown are the ones read before the port was lost!" stood on until "Refresh".
+TEST_F(CutSweepE2ETest, AGoodSendAfterThePortCameBackEndsTheLinesWordsOfTheLoss)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList lines;
+    QString outcome;
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        PrgWindow = window;
+        const auto idle = [&] { return WaitFor([&] { return Quiet() && window->isEnabled(); }); };
+        EXPECT_TRUE(idle());
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        EXPECT_TRUE(Rescan->Tick());
+        Host->Start();
+        EXPECT_TRUE(QFile::link(Host->SlavePath(), Link));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError(); }));
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        QString why;
+        EXPECT_TRUE(EditParameterFields(1, why)) << why.toStdString();
+        auto* send = window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        EXPECT_TRUE(send && send->isEnabled());
+        if (send)
+            QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        outcome = window->OutcomeLine()->text();
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    EXPECT_TRUE(outcome.startsWith(QLatin1String("The settings were written into the device"))) << outcome.toStdString();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("The values shown are the ones read before the port was lost!"),
+                                  QStringLiteral("Device is unlocked")}));
 }
 
 // The port lost under the programming window, then a settings file loaded into it: the values the file brought

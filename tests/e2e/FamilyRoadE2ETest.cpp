@@ -496,7 +496,9 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     // One question before the download, and the news that the device has the settings.
     const QStringList loaded = Dialogs.MessageTexts().mid(mark);
     ASSERT_EQ(loaded.size(), 2) << loaded.join("\n").toStdString();
-    EXPECT_EQ(loaded[1], "The settings from the file were downloaded into the device.\r\n" + file);
+    EXPECT_TRUE(loaded[1].startsWith("The settings from the file were downloaded into the device.\r\n" + file
+                                     + "\r\nWritten: P"))
+        << loaded[1].toStdString();
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
 

@@ -238,8 +238,8 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
                 return mrCancel;
             EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
             version = modem->FWVersionValueLabel()->text();
-            for (int press = 0; press < 2; ++press)
-                QTest::keyClick(modem, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+            // One press of the hidden key sends the rows into the network's log.
+            QTest::keyClick(modem, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
             const int before = log->Log().Count();
             modem->SendReadVersionAndStatusGomb()->click();
             EXPECT_TRUE(waitFor([&] { return !modem->RefreshingProgress() && !modem->ComPortMUT847()->IsDeviceBusy(); }));
@@ -252,12 +252,10 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
             return mrNone;
         });
         dialogs.AnswerMessage(mrOk);
-        dialogs.AnswerMessage(mrOk);
         network->FNodeForm->Actions().NodeSettings->trigger();
 
         EXPECT_EQ(version, "7.3") << "the dialog read the simulated modem";
-        EXPECT_EQ(dialogs.MessageTexts(),
-                  (QStringList{"Ok - Communication log Enabled", "Ok - Communication log Enabled"}));
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Ok - Communication log Enabled"});
         EXPECT_TRUE(modemRows.filter(QRegularExpression(QStringLiteral("^STX "))).size() >= 1)
             << modemRows.join('\n').toStdString();
         EXPECT_TRUE(modemRows.filter(QRegularExpression(QStringLiteral("^ACK "))).size() >= 1)

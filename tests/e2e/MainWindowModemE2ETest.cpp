@@ -291,55 +291,145 @@ TEST_F(MainWindowModemE2ETest, TheEditedNetworksModemPortIsBorrowedAndGivenBack)
     EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr);
 }
 
-// A modem in standby answers nothing: the add-network dialog's reading of its switches says so once, naming the
-// port and what wakes the modem, with no port-list wait box left beside the message; once the modem is awake,
-// "Refresh" reads its switches.
-TEST_F(MainWindowModemE2ETest, AModemInStandbyIsToldOnceAsAsleep)
+// A modem that does not answer in time (here a silent one, which may be in standby or answer too slowly) is told
+// once by the add-network dialog's reading of its switches as the time-out it is, naming the port, with no port-list
+// wait box left beside the message: only a modem that said it went to standby is told as asleep. Before, it was told
+// as a modem in standby, and nothing said of the time-out. Once the modem answers in time, "Refresh" reads its
+// switches.
+TEST_F(MainWindowModemE2ETest, AModemThatDoesNotAnswerInTimeIsToldOnceAsATimeOut)
 {
     Window->show();
     ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
-    Host.WithModelLocked([&] {
-        // Awake again, it has RS alone on.
-        Modem.SetResetConfig(static_cast<Byte>(0x05 | (1 << 3)));
-        Modem.SetPoweredOn(false);
-    });
-    const QString asleep = "The modem on " + Port
-                           + " does not answer.\r\nIt may be in standby (sleep) mode: it wakes up only by the buttons "
-                             "on its side or when it is connected again. Then press \"Refresh\".";
-    QStringList whileAsleep;
-    bool readAwake = false;
+    const QString timeOut = "The modem on " + Port
+                            + " did not answer in time (time-out).\r\nIt answers too slowly or not at all (a modem "
+                              "in standby mode answers nothing): check the modem and its connection, then press "
+                              "\"Refresh\".";
+    const struct
+    {
+        const char* Name;
+        std::function<void(bool)> NotInTime;
+    } ways[] = {
+        {"silent",
+         [&](bool On) {
+             // Awake again, it has RS alone on.
+             Host.WithModelLocked([&] {
+                 Modem.SetResetConfig(static_cast<Byte>(0x05 | (1 << 3)));
+                 Modem.SetPoweredOn(!On);
+             });
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Dialogs.Clear();
+        Dialogs.WaitBoxBesideMessages.clear();
+        way.NotInTime(true);
+        QStringList whileLate;
+        bool readInTime = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            auto idle = [&] {
+                return WaitFor([&] {
+                    return dialog->RefreshModeState() == tSRefM_Idle
+                           && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+                });
+            };
+            EXPECT_TRUE(idle());
+            dialog->SetSelectedComPort(Port);
+            EXPECT_TRUE(WaitFor([&] { return !Dialogs.MessageTexts().isEmpty(); }));
+            // The list read again and the port chosen again: nothing more is said.
+            dialog->RefreshGomb()->click();
+            EXPECT_TRUE(idle());
+            QApplication::processEvents();
+            whileLate = Dialogs.MessageTexts();
+
+            way.NotInTime(false);
+            dialog->RefreshGomb()->click();
+            EXPECT_TRUE(idle());
+            readInTime = WaitFor([&] { return dialog->RSGomb()->isChecked(); });
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        Dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(Window->AddNetwork());
+        EXPECT_EQ(whileLate, QStringList{timeOut});
+        EXPECT_TRUE(Dialogs.WaitBoxBesideMessages.isEmpty()) << Dialogs.WaitBoxBesideMessages.join("\n").toStdString();
+        EXPECT_TRUE(readInTime);
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{timeOut});
+    }
+}
+
+// The add-network dialog's loop power and resistor switches show what the modem holds after each press, read back
+// from it, and the line under them says it in words: "LP On/Off" pressed brings the resistor on with the loop power
+// (so both stand pressed, and the line says why), "RS On/Off" then leaves the resistor alone on, and pressed again
+// switches both off. Before, the buttons showed what was sent, and nothing said what the modem held.
+TEST_F(MainWindowModemE2ETest, TheModemSwitchesShowWhatTheModemHoldsAndSaySo)
+{
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
+    const struct
+    {
+        const char* Press;
+        Byte Bits;
+        bool LoopPower;
+        bool Resistor;
+        const char* Line;
+    } steps[] = {
+        {"LPGomb", 2, true, true, "The modem's loop power and HART resistor are on."},
+        {"RSGomb", 1, false, true, "The modem's loop power is off, its HART resistor on."},
+        {"RSGomb", 0, false, false, "The modem's loop power and HART resistor are off."},
+    };
+    struct TSeen
+    {
+        Byte Bits;
+        bool LoopPower;
+        bool Resistor;
+        QString Line;
+    };
+    std::vector<TSeen> seen;
+    QString before;
     Dialogs.AnswerModal([&](TCustomForm* form) {
         auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
         if (!dialog)
             return mrCancel;
-        auto idle = [&] {
+        const auto idle = [&] {
             return WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
             });
         };
         EXPECT_TRUE(idle());
         dialog->SetSelectedComPort(Port);
-        EXPECT_TRUE(WaitFor([&] { return !Dialogs.MessageTexts().isEmpty(); }));
-        // The list read again and the port chosen again: nothing more is said.
-        dialog->RefreshGomb()->click();
-        EXPECT_TRUE(idle());
+        EXPECT_TRUE(WaitFor([&] { return dialog->LPGomb()->isVisible() && dialog->LPGomb()->isEnabled(); }));
         QApplication::processEvents();
-        whileAsleep = Dialogs.MessageTexts();
-        EXPECT_FALSE(dialog->RSGomb()->isChecked());
-
-        Host.WithModelLocked([&] { Modem.SetPoweredOn(true); });
-        dialog->RefreshGomb()->click();
-        EXPECT_TRUE(idle());
-        readAwake = WaitFor([&] { return dialog->RSGomb()->isChecked(); });
+        before = dialog->ModemSwitchesLine()->text();
+        for (const auto& step : steps) {
+            auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(step.Press));
+            EXPECT_NE(button, nullptr);
+            if (!button)
+                break;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(WaitFor([&] { return LPRSBits() == step.Bits && !dialog->ModemSwitchesLine()->text().isEmpty(); }))
+                << step.Press;
+            QApplication::processEvents();
+            seen.push_back({LPRSBits(), dialog->LPGomb()->isChecked(), dialog->RSGomb()->isChecked(),
+                            dialog->ModemSwitchesLine()->text()});
+        }
         dialog->CancelGomb()->click();
         return mrNone;
     });
-    Dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(Window->AddNetwork());
-    EXPECT_EQ(whileAsleep, QStringList{asleep});
-    EXPECT_TRUE(Dialogs.WaitBoxBesideMessages.isEmpty()) << Dialogs.WaitBoxBesideMessages.join("\n").toStdString();
-    EXPECT_TRUE(readAwake);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{asleep});
+    EXPECT_EQ(before, QString());
+    ASSERT_EQ(seen.size(), std::size(steps));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].Bits, steps[i].Bits);
+        EXPECT_EQ(seen[i].LoopPower, steps[i].LoopPower);
+        EXPECT_EQ(seen[i].Resistor, steps[i].Resistor);
+        EXPECT_EQ(seen[i].Line, QString::fromUtf8(steps[i].Line));
+    }
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
 }
 
 // The add-network dialog keeps its size and its buttons' places: after the modem settings window, whose modem

@@ -204,10 +204,8 @@ TEST_F(ModemSettingsX11E2ETest, EveryTabShowsAfterStandbyAndARestartAlsoOnAnothe
     WithModemSettings(1, Second.Port, [&](TMUT847AdditionalModemSettingsForm* settings) {
         EXPECT_TRUE(WaitReadAndRest(settings));
         ExpectEveryTabShows(settings, "on the other modem");
-        for (int i = 0; i < 2; ++i) {
-            Dialogs.AnswerMessage(mrOk);
-            QTest::keyClick(settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-        }
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
         const int before = Node(1)->LogForm()->Log().Count();
         settings->SendReadVersionAndStatusGomb()->click();
         EXPECT_TRUE(WaitReadAndRest(settings));

@@ -118,7 +118,9 @@ TEST_P(SavedAfterACutReadE2ETest, KeepsOnlyTheValuesReadAndSendsNothingForTheOth
     EXPECT_EQ(texts[1], QStringLiteral("The parameters saved successfully done! (Saved num: 03)\r\nSaved to the file "
                                        "\"%1\".\r\nNot saved, never read from the device: %2.")
                             .arg(file, leftOut.join(QStringLiteral(", "))));
-    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+    // A save that wrote what it could is told in an information box, its note naming what it left out (it was told
+    // in a "Warning" box).
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtInformation);
 
     // The device answers again; meanwhile its P01 and P04 moved.
     Dialogs.Clear();

@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <set>
 #include <functional>
 #include <vector>
 
@@ -297,6 +298,29 @@ TEST_F(NodeListFormE2ETest, DetectionFillsTheCellsAndTheRowsAndReadsTheTags)
     Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_FALSE(Form->RowChecked(1));
     EXPECT_TRUE(Ticks.empty());
+}
+
+// The tags read after a detection: the batch window names each device by the polling address it is asked at, as the
+// list shows it, with its device id ("Device: 03 [000555], ..."). Before, it named the device by its place in the
+// list counted from 0, "Device: 00 [000331]" for the device at address 1.
+TEST_F(NodeListFormE2ETest, TheTagReadingNamesEachDeviceByItsAddress)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
+    AddDevice(QStringLiteral("ln330"), 3, 0x000555)->Identity().Tag = QStringLiteral("TANK3");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // Late enough for each device's line to be seen while its answer is awaited.
+    Host.SetReplyDelayMs(40);
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    std::set<QString> lines;
+    Form->NodeDetectStart();
+    ASSERT_TRUE(WaitFor([&] {
+        if (Form->BatchForm()->isVisible())
+            if (const QString text = Form->BatchForm()->MessageLabel()->text(); text.startsWith(QLatin1String("Device:")))
+                lines.insert(text.left(text.indexOf(QLatin1Char(']')) + 1));
+        return Form->CellText(1, nlc_Tag) == QLatin1String("TANK3") && !Form->BatchForm()->isVisible()
+               && Form->isEnabled();
+    }));
+    EXPECT_EQ(lines, (std::set<QString>{QStringLiteral("Device: 01 [000331]"), QStringLiteral("Device: 03 [000555]")}));
 }
 
 // A device window's outcome stands in the status bar, named by the device's tag, until a new detection: that
@@ -1304,7 +1328,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     });
 
     // Loaded: the device's status first, then the file, checked and downloaded after the question; the end of
-    // the download is told.
+    // the download is told with the parameters written (P00, which the device held already, is not written again).
     Dialogs.Clear();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
@@ -1318,7 +1342,10 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
                            "P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, P37, P38, P39, P40, P41, P42, P43, P44, "
                            "P45, P46, P47, P75.\r\nLeft out: P84, P85, P86, P87 (the simulation is started and ended "
                            "only with its own buttons on the Special page).",
-                           "The settings from the file were downloaded into the device.\r\n" + file}));
+                           "The settings from the file were downloaded into the device.\r\n" + file
+                               + "\r\nWritten: P01, P02, P03, P04, P05, P06, P10, P11, P12, P13, P14, P15, P16, "
+                                 "P20, P22, P23, P24, P25, P26, P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, "
+                                 "P37, P38, P39, P40, P41, P42, P43, P44, P45, P46, P47, P75."}));
     Host.WithModelLocked([&] {
         EXPECT_EQ(sim->ParameterValue(4), 12.5);
         EXPECT_EQ(sim->ParameterValue(13), 2);

@@ -1229,7 +1229,8 @@ protected:
 
 // The modem is pulled out while the recording reads, and the port list sees it gone first: the box that tells of
 // the loss stays open. Meanwhile two and a half time slices pass and the port list looks again, then the modem is
-// back and the port list sees it. Once answered, the modem goes again: a new loss, told once more.
+// back and the port list sees it: the box, no longer true, is taken back while the recording goes on (before, it stayed
+// open over the work that went on). Then the modem goes again: a new loss, told once more.
 TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBeforeTheBoxIsAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -1265,14 +1266,15 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
         // The next time slice has its sample too.
         Seconds(60);
         ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 3; }))
-            << "the recording took no sample at the next time slice while the box was open";
-        EXPECT_EQ(Dialogs.OpenMessages(), 1);
+            << "the recording took no sample at the next time slice";
+        EXPECT_EQ(Dialogs.OpenMessages(), 0) << "the box of the loss stayed open with the port back";
+        EXPECT_TRUE(Dialogs.Shown().back().Withdrawn);
         EXPECT_EQ(LossBoxes(), 1);
     });
     LoseThePortNow();
     ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
-    // The OK changes nothing: the recording goes on, the list stays as it is, and no other box comes.
+    // The box's end changes nothing: the recording goes on, the list stays as it is, and no other box comes.
     ASSERT_NE(Recording, nullptr);
     Seconds(60);
     ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 4; }));
@@ -1431,12 +1433,14 @@ TEST_P(PollingAfterLossE2ETest, PollingGoesOnWithTheTicksAndWindowsOnceThePortIs
             ExpectPollingWaits(windows);
             ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
             ExpectPollingGoesOn(windows);
-            EXPECT_EQ(Dialogs.OpenMessages(), 1);
+            // The loss's box is taken back once polling runs again on the port (it stayed open before).
+            EXPECT_EQ(Dialogs.OpenMessages(), 0);
+            EXPECT_TRUE(Dialogs.Shown().back().Withdrawn);
         });
         LoseThePortNow();
         ASSERT_TRUE(Rescan->Tick());
         ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
-        // The OK changes nothing: polling goes on.
+        // The box's end changes nothing: polling goes on.
         ClearCommands();
         ExpectPollingGoesOn(windows);
     } else {
@@ -1480,6 +1484,36 @@ TEST_P(PollingStoppedAfterLossE2ETest, PollingStoppedWhileThePortIsLostStaysStop
     Node->Action("Action_PollingStartStop")->trigger();
     EXPECT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }));
 }
+
+// One device ticked and polled, the other not, and the port pulled out and back: once polling runs again every row
+// says its device's state, the row not polled the answer its device gave when it was asked whether it is still itself,
+// as it said before the loss. Before, its status cell stood blank from the port's return on.
+class RowStatesAfterLossE2ETest : public PollingAfterLossE2ETest
+{};
+
+TEST_P(RowStatesAfterLossE2ETest, EveryRowSaysItsDevicesStateOncePollingRunsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const QString notPolled = Node->CellText(1, nlc_Status);
+    ASSERT_FALSE(notPolled.isEmpty());
+    Node->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    EXPECT_EQ(Node->CellText(1, nlc_Status), QStringLiteral("Not reachable: the communication port is lost!"));
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ASSERT_TRUE(WaitFor([&] {
+        return !Node->IsFormDisabledAtModemError() && Net->GetPollingStateIsProgress()
+               && !Node->CellText(0, nlc_Status).isEmpty();
+    }));
+    EXPECT_EQ(Node->CellText(1, nlc_Status), notPolled);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, RowStatesAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
 
 // The port's name comes back before the port can be opened (another program holds a modem plugged in again for a
 // moment, as a modem manager probing a new port does): the list keeps saying that the port is lost and polling keeps

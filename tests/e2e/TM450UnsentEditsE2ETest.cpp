@@ -1158,8 +1158,9 @@ namespace TM450UnsentEditsE2ETestFile {
 // The probe length the search finds is shown in the unit the pages show lengths in (a unit chosen and not sent is
 // one; the device hands the length over in its own), and "Save" writes the length the field shows, found or typed
 // in its place, into the device as its probe length: the window's line tells it, and the measuring configuration
-// shows it. (The found length stood as a number of the new unit, 5.480 "cm" for 5.48 m, and "Save" wrote the one
-// found whatever was typed, leaving the typed one shown.)
+// shows it; the search's own end tells the length found. (The found length stood as a number of the new unit, 5.480
+// "cm" for 5.48 m, and "Save" wrote the one found whatever was typed, leaving the typed one shown; the search's end
+// said nothing.)
 TEST_F(TM450UnsentEditsE2ETest, TheProbeLengthSearchShowsItsLengthInTheUnitShownAndSavesTheOneShown)
 {
     const struct
@@ -1202,6 +1203,10 @@ TEST_F(TM450UnsentEditsE2ETest, TheProbeLengthSearchShowsItsLengthInTheUnitShown
             EXPECT_TRUE(WaitFor([&] { return W->AutoProbeLengthSaveGomb()->isEnabled(); }));
             EXPECT_TRUE(WaitIdle());
             EXPECT_EQ(field->text(), QString::fromLatin1(c.Found));
+            // The search's end is told with what it found (before, its end said nothing).
+            EXPECT_EQ(Outcome(), QStringLiteral("The probe length search ended: it found %1 %2. \"Save\" writes it "
+                                                "into the device (P07).")
+                                     .arg(QString::fromLatin1(c.Found), c.LengthItem == 1 ? "cm" : "m"));
             if (*c.Typed)
                 TypeOver(field, QString::fromLatin1(c.Typed));
             W->AutoProbeLengthSaveGomb()->click();

@@ -226,13 +226,15 @@ TEST_P(TableFileFamilyUnitsE2ETest, ATableFileSavedInOtherUnitsReachesTheDeviceC
     const TDeviceTable saved = DeviceTable();
     ASSERT_EQ(saved.Pairs.size(), FirstPairs.size());
 
-    // Saved with the table's "Save" while the device works in its first units.
+    // Saved with the table's "Save" while the device works in its first units: the window's line names the file
+    // (before, a box did, and the line said nothing).
     InWindowWithTheTableRead([&] {
         ASSERT_EQ(RowsShown().size(), saved.Pairs.size()) << Describe(RowsShown()).toStdString();
         Dialogs.AnswerFile(file);
-        Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(ClickAndWait(Button("VMT_MentesGomb")));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The linearisation table was saved to the file \"%1\".").arg(file));
     });
     ASSERT_TRUE(QFile::exists(file));
 

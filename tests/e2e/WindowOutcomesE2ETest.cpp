@@ -1018,7 +1018,8 @@ TEST_F(WindowOutcomesE2ETest, TrendWindowCloseComesBackAfterAProgrammingWindow)
 // The node window's settings file download
 
 // "Load Settings from file..." downloads a file's settings into the device and says so once the device has
-// them.
+// them, naming the file and the parameters written: those its question named to be written. Before, the box named the
+// file alone, not what of it the device got.
 TEST_F(WindowOutcomesE2ETest, LoadSettingsFromFileTellsThatTheDeviceHasThem)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
@@ -1042,7 +1043,13 @@ TEST_F(WindowOutcomesE2ETest, LoadSettingsFromFileTellsThatTheDeviceHasThem)
     EXPECT_NE(value, 210);
     const QStringList shown = Dialogs.MessageTexts().mid(mark);
     ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
-    EXPECT_EQ(shown[1], QStringLiteral("The settings from the file were downloaded into the device.\r\n") + file);
+    const QRegularExpressionMatch asked =
+        QRegularExpression(QStringLiteral("To be written: ([^.]*)\\.")).match(shown[0]);
+    ASSERT_TRUE(asked.hasMatch()) << shown[0].toStdString();
+    // P00 goes first and only where the device holds another value: it held the file's, and was not written again.
+    EXPECT_EQ(shown[1], QStringLiteral("The settings from the file were downloaded into the device.\r\n") + file
+                            + QStringLiteral("\r\nWritten: %1.")
+                                  .arg(asked.captured(1).remove(QStringLiteral("P00, "))));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1091,13 +1098,11 @@ protected:
         });
     }
 
-    // The hidden key, twice: the window's log rows go to the network's log window.
+    // The hidden key: the window's log rows go to the network's log window.
     void SendTheLogToTheNetworksLog(TMUT847AdditionalModemSettingsForm* Settings)
     {
-        for (int i = 0; i < 2; ++i) {
-            Dialogs.AnswerMessage(mrOk);
-            QTest::keyClick(Settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-        }
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(Settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     }
 
     // Changes the PIN through its dialog, typed twice.

@@ -2810,5 +2810,40 @@ TEST_F(Y320EchoDataFileE2ETest, TheViewerShowsTheThresholdRowsAndTheVersionAsThe
     EXPECT_EQ(match.captured(1), version);
 }
 
-} // namespace Y320ThresholdE2ETestFile
+// A point edited in its editor (a double click on its row in the echo diagram): the diagram's editor above no longer
+// asks for a point to be chosen, it names the point edited, and keeps its offset row; an edit cancelled leaves its
+// words. Before, "The threshold point to be edited is not selected!" stood on after a good edit.
+TEST_F(Y320ThresholdE2ETest, APointEditedInItsEditorIsNamedByTheDiagramsEditor)
+{
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
+    ASSERT_NE(diagram, nullptr);
+    TThresholdSettingsItemEditFrame* frame = diagram->ThresholdSettingsItemEditFrm();
+    ASSERT_NE(frame, nullptr);
+    auto* line = frame->findChild<QLabel*>(QStringLiteral("ThresholdPontNotSelectedLabel"));
+    ASSERT_NE(line, nullptr);
+    const QString notSelected = QStringLiteral(
+        "The threshold point to be edited is not selected! Please select the threshold point you want to edit.");
+    ASSERT_EQ(line->text(), notSelected);
+    const struct
+    {
+        bool Ok;
+        const char* After; // empty: the words asking for a point
+    } edits[] = {{false, ""},
+                 {true, "The threshold point \"%1\" was edited. To edit a point here, select it on the curve."}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.Ok ? "Ok" : "Cancel");
+        QString name;
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [&](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            name = aEditor->ThresholdSettingsItem()->ShownCaptionName();
+            return edit.Ok;
+        });
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(line->isVisibleTo(diagram));
+        EXPECT_EQ(line->text(), *edit.After ? QString::fromUtf8(edit.After).arg(name) : notSelected);
+    }
+    EXPECT_TRUE(frame->DevP04ParamValueSPE()->isVisibleTo(diagram)) << "the offset row stays";
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
 
+} // namespace Y320ThresholdE2ETestFile

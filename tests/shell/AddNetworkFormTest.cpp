@@ -290,13 +290,18 @@ TEST_F(AddNetworkFormTest, OKWithoutAChoiceAsksForOne)
 TEST_F(AddNetworkFormTest, ModemButtonsOnlyForAModemPort)
 {
     QList<std::tuple<QString, bool, bool>> sent;
+    // The modem holds what it was sent last, and the dialog reads it back after each send.
+    bool modemLP = true;
+    bool modemRS = true;
     Form->OnMoreModemSettingsSendCmd = [&](TObject*, const QString& port, bool lp, bool rs) {
         sent.append({port, lp, rs});
+        modemLP = lp;
+        modemRS = rs;
         return true;
     };
-    Form->OnMoreModemSettingsRefreshStatus = [](TObject*, const QString&, bool& lp, bool& rs) {
-        lp = true;
-        rs = true;
+    Form->OnMoreModemSettingsRefreshStatus = [&](TObject*, const QString&, bool& lp, bool& rs) {
+        lp = modemLP;
+        rs = modemRS;
         return true;
     };
     Form->SetOnClickMoreModemSettingsGomb([](TObject*, QString&, TCommunicationMode) { return -1; });

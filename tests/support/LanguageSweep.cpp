@@ -638,6 +638,15 @@ struct TLanguageSweep::TCollector
             return;
         const QString where = PlaceOf(Label);
         const QString text = Label->text();
+        // A status panel that leaves a longer text's middle out keeps to its line and shows the text whole under the
+        // pointer: its text is swept, and its one line held to the panel's height.
+        if (Label->property("elidesMiddle").toBool()) {
+            Sweep.Text(text, where);
+            QString line = text;
+            line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            Ink(Label, line, Label->contentsRect(), where);
+            return;
+        }
         const bool rich =
             Label->textFormat() == Qt::RichText || (Label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         QRect room = Label->contentsRect();
@@ -658,7 +667,6 @@ struct TLanguageSweep::TCollector
         } else {
             // A panel that breaks a word wider than itself (a path) says so.
             const int flags = int(Label->alignment()) | (Label->wordWrap() ? Qt::TextWordWrap : 0)
-                              | (Label->property("wrapAnywhere").toBool() ? Qt::TextWrapAnywhere : 0)
                               | (Label->buddy() ? Qt::TextShowMnemonic : 0);
             need = Label->fontMetrics()
                        .boundingRect(QRect(0, 0, Label->wordWrap() ? room.width() : 100000, 100000), flags, text)
@@ -1084,6 +1092,12 @@ struct TLanguageSweep::TCollector
             if (log->isVisible() && Sweep.FRecordLists.contains(log->objectName()))
                 for (const QString& row : ShownTexts(log))
                     drawn.removeOne(row);
+        // A status panel that leaves a longer text's middle out draws a part of a word (a path's): its whole text is
+        // swept as the label's.
+        for (QLabel* panel : Root->findChildren<QLabel*>())
+            if (panel->isVisible() && panel->property("elidesMiddle").toBool())
+                for (const QString& part : ShownTexts(panel))
+                    drawn.removeOne(part);
         for (const QString& text : drawn)
             Sweep.Text(text, NameOf(window) + QStringLiteral(" drawing"));
         QList<QWidget*> widgets = Root->findChildren<QWidget*>();

@@ -155,11 +155,19 @@ TModalResult TScriptedDialogs::MessageDlg(const TMessageDlgRequest& Request)
         return shown.Answer;
     }
     // Left open: the box is seen, unanswered, while its loop turns and the test's steps run in it.
-    const TModalResult result = shown.Answer;
+    TModalResult result = shown.Answer;
     shown.Answer = mrNone;
     const size_t index = FShown.size();
     FShown.push_back(shown);
     ++FOpenMessages;
+    bool withdrawn = false;
+    if (Request.Withdrawal)
+        Request.Withdrawal->OnWithdraw = [this, index, &withdrawn] {
+            withdrawn = true;
+            --FOpenMessages;
+            if (index < FShown.size())
+                FShown[index].Withdrawn = true;
+        };
     QEventLoop loop;
     QMetaObject::invokeMethod(
         &loop,
@@ -169,7 +177,12 @@ TModalResult TScriptedDialogs::MessageDlg(const TMessageDlgRequest& Request)
         },
         Qt::QueuedConnection);
     loop.exec();
-    --FOpenMessages;
+    if (Request.Withdrawal)
+        Request.Withdrawal->OnWithdraw = nullptr;
+    if (withdrawn)
+        result = ModalResultOf(CancelMsgDlgButton(Request.Buttons));
+    else
+        --FOpenMessages;
     if (index < FShown.size())
         FShown[index].Answer = result;
     return result;

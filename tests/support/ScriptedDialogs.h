@@ -11,6 +11,7 @@
 //
 // A box answered late stays open as a real one does: its own event loop turns while the test's steps run in it,
 // and it is answered once they end. Meanwhile it is in Shown() with the answer mrNone, and OpenMessages() counts it.
+// One the program takes back meanwhile is marked Withdrawn, counts no more, and ends with its cancel button's result.
 //
 // A modal form really runs its modal loop: the script runs once the loop turns, with the form shown; it may
 // work the form's controls and answers a modal result (mrNone: none from the script). The form then closes
@@ -51,6 +52,8 @@ struct TShownDialog
     // typed.
     TModalResult Answer = mrNone;
     QString AnswerFileName;
+    // A message box the program took back while it was open (it no longer counts in OpenMessages()).
+    bool Withdrawn = false;
 };
 
 class TScriptedDialogs : public TDialogService

@@ -572,23 +572,32 @@ TEST(MUT847AdditionalModemSettingsFormBLE, TheOpeningReadGoesOverTheLink)
     EXPECT_FALSE(port->IsBLEConnected());
 }
 
-// Ctrl+Shift+Alt+F10 switches the port's log rows between the port's own handler and the dialog's event.
+// Ctrl+Shift+Alt+F10 sends the port's log rows to the dialog's event at one press, from wherever they went (the
+// main window hands the dialog over with them switched off), and the next press gives them back there; each press
+// says which it did. Before, from off the first press only gave them to the port's own handler, told "Enabled" all
+// the same, and only a second press sent them into the log.
 TEST_F(ModemDialogBTSwitchTest, TheHiddenKeySwitchesTheLog)
 {
-    QStringList rows;
-    Form->OnLogMsgEvent = [&](TObject*, const QString&, const QString& msg, int) { rows << msg; };
-    Form->SetLogMsgOnMode(TLogMsg_OnOriginal);
-    Dialogs.AnswerMessage(mrOk);
-    QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnInnerLog);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Ok - Communication log Enabled"});
-    ASSERT_TRUE(Port->OnLogMsg);
-    Port->OnLogMsg(Port, QStringLiteral("SYS"), QStringLiteral("a row of the port"), 1);
-    EXPECT_EQ(rows, QStringList{"a row of the port"});
-    Dialogs.AnswerMessage(mrOk);
-    QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnOriginal);
-    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    for (const TLogMsgOnType before : {TLogMsg_Off, TLogMsg_OnOriginal}) {
+        SCOPED_TRACE(int(before));
+        Dialogs.Clear();
+        QStringList rows;
+        Form->OnLogMsgEvent = [&](TObject*, const QString&, const QString& msg, int) { rows << msg; };
+        Form->SetLogMsgOnMode(before);
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnInnerLog);
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Ok - Communication log Enabled"});
+        ASSERT_TRUE(Port->OnLogMsg);
+        Port->OnLogMsg(Port, QStringLiteral("SYS"), QStringLiteral("a row of the port"), 1);
+        EXPECT_EQ(rows, QStringList{"a row of the port"});
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(Form->LogMsgOnMode(), before);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  (QStringList{"Ok - Communication log Enabled", "Ok - Communication log Disabled"}));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
 }
 
 // Minimizing the dialog minimizes the program's main window.

@@ -864,10 +864,20 @@ TEST_F(GenTrendWindowTest, TheShortcutsRunTheirActions)
     const QString keys = Dir.filePath(QStringLiteral("keys.csv"));
     ChooseArchive(keys);
     QApplication::setActiveWindow(Window);
+    // Each key's act is told on the recording's line, and so is a key whose act cannot run now (before, such a key
+    // did nothing and said nothing).
+    const auto line = [this] { return Window->RecordingStateLine()->text(); };
+    press(Qt::Key_F7);
+    EXPECT_EQ(line(), QStringLiteral("No recording runs: \"Start\" (F6) starts one."));
     press(Qt::Key_F6);
     EXPECT_TRUE(Window->Archive()->RecordingOn());
+    EXPECT_EQ(line(), QStringLiteral("The recording started into the file \"%1\".").arg(keys));
+    press(Qt::Key_F6);
+    EXPECT_TRUE(Window->Archive()->RecordingOn());
+    EXPECT_EQ(line(), QStringLiteral("The recording runs already into the file \"%1\": \"Stop\" (F7) ends it.").arg(keys));
     press(Qt::Key_F7);
     EXPECT_FALSE(Window->Archive()->RecordingOn());
+    EXPECT_TRUE(line().startsWith(QStringLiteral("The recording stopped: "))) << line().toStdString();
     Dialogs.AnswerMessage(mrOk);
     press(Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(Dialogs.MessageTexts(),

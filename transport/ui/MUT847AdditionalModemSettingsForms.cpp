@@ -875,8 +875,16 @@ void TMUT847AdditionalModemSettingsForm::KeyDown(int& Key, TShiftState Shift)
     }
     if (Key == Qt::Key_F10 && Shift == (ssCtrl | ssShift | ssAlt)) {
         Key = 0;
-        SetLogMsgOnMode(FLogMsgOn == TLogMsg_OnOriginal ? TLogMsg_OnInnerLog : TLogMsg_OnOriginal);
-        ShowMessage(tr("Ok - Communication log Enabled"));
+        // One press sends the rows into the log, the next takes them back to where they went before: each says
+        // which it did.
+        if (FLogMsgOn == TLogMsg_OnInnerLog) {
+            SetLogMsgOnMode(FLogMsgOffMode);
+            ShowMessage(tr("Ok - Communication log Disabled"));
+        } else {
+            FLogMsgOffMode = FLogMsgOn;
+            SetLogMsgOnMode(TLogMsg_OnInnerLog);
+            ShowMessage(tr("Ok - Communication log Enabled"));
+        }
         return;
     }
     if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && focusWidget() == ui->BluetoothModulANameValueEdit) {
@@ -1146,6 +1154,12 @@ void TMUT847AdditionalModemSettingsForm::PortLogMsg(const QString& ClassName, co
 
 // ---------------------------------------------------------------------------------------------------------
 // Without the dialog
+
+bool TMUT847AdditionalModemSettingsForm::ModemSaidStandby() const
+{
+    const TMUT847ComPort* port = FMUT847ComPort;
+    return port && port->CommandEngine() && port->CommandEngine()->ModemTurnOffSuccesfulled();
+}
 
 void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aLPOnOffSt, bool& aRSOnOffSt)
 {

@@ -108,6 +108,8 @@ public:
     // is not shown the port's errors are not shown as messages: the caller, who knows what the user did,
     // tells of them. A modem known to be asleep, which was not asked, counts as one that did not answer.
     TCommandSendError OutsideError() const { return FOutsideError; }
+    // The modem confirmed a switch to standby (sleep) mode: a missing answer since is its sleep, not a slow modem.
+    bool ModemSaidStandby() const;
     // The settings were changed and not yet sent.
     bool AnySettingsChanged() const { return FAnySettingsChanged; }
 
@@ -230,6 +232,8 @@ private:
     bool FAnySettingsChanged = false;
     bool FEnabledAutoCheckAndSetDevSubTypeID = true;
     TLogMsgOnType FLogMsgOn = TLogMsg_Off;
+    // Where the rows went before the hidden key sent them into the log: its next press gives them back there.
+    TLogMsgOnType FLogMsgOffMode = TLogMsg_OnOriginal;
     bool FFirstReadSettings = false;
     Integer FSelectedCommMode = 0;
     // The user typed in the name edit since the last read or send: only then does "Apply" send the name.

@@ -1126,8 +1126,28 @@ void TGenTrendWindow::KeyDown(int& Key, TShiftState Shift)
         Key = 0;
         Close();
         return;
+    } else if (!(Shift & (ssShift | ssAlt | ssCtrl))
+               && ((Key == Qt::Key_F6 && !FStartAction->isEnabled()) || (Key == Qt::Key_F7 && !FStopAction->isEnabled()))) {
+        // The key of a recording act that cannot run now (its button greyed) says why, where the recording's
+        // outcomes stand.
+        TellRecordingKeyRefused(Key == Qt::Key_F6);
+        Key = 0;
     }
     TForm::KeyDown(Key, Shift);
+}
+
+void TGenTrendWindow::TellRecordingKeyRefused(bool Start)
+{
+    const bool recording = FArchive->RecordingOn();
+    const QString file = FRecordingFile;
+    FRecordingStateText = [Start, recording, file] {
+        if (Start && recording)
+            return tr("The recording runs already into the file \"%1\": \"Stop\" (F7) ends it.").arg(file);
+        if (Start)
+            return tr("The trend is being saved: the recording can start once that is done.");
+        return tr("No recording runs: \"Start\" (F6) starts one.");
+    };
+    ShowRecordingState();
 }
 
 // ---- panels -----------------------------------------------------------------------------------------------

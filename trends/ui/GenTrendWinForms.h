@@ -275,6 +275,8 @@ protected:
     void DoClose(TCloseAction& Action) override;
     bool CloseQuery() override;
     void KeyDown(int& Key, TShiftState Shift) override;
+    // F6 or F7 pressed while its act cannot run: the recording's line says why.
+    void TellRecordingKeyRefused(bool Start);
     void WndProc(TMessage& Message) override;
     virtual void AfterShow();
 
