@@ -283,11 +283,11 @@ void TGenTrendWindow::AfterConstruction()
     resize(minimumSize());
     RefreshControlsEnabled();
 
-    // Over the main window, one cascade step on from another device's window already there; the caption
-    // first, as the window is made wide enough for it.
+    // In the main window's free area (under its bars), one cascade step on from another device's window already
+    // there; the caption first, as the window is made wide enough for it.
     RefreshCaptionAndDeviceInfo();
     const QWidget* mainForm = ApplicationMainForm();
-    PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
+    PlaceDeviceWindow(this, mainForm && mainForm != this ? MainFormFreeArea().topLeft() : QPoint(0, 0));
 }
 
 void TGenTrendWindow::BeforeDestruction()
