@@ -97,6 +97,8 @@ public:
     virtual QString GetMyConnectedIDInStr() const { return QString(); }
     // The device answered with its tag and descriptor: the caption and the fields that show them follow.
     virtual void DeviceIdentityChanged() {}
+    // The network's port was lost or is back: a window that shows what comes through it says so.
+    virtual void PortReachChanged() {}
 
     // Asked before the window closes; the handler may change how it closes.
     TTrendWindowCloseQweryEvent OnTrendWinCloseQwery;

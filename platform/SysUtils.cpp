@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "platform/UserLocale.h"
 
+#include <utility>
+
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -320,12 +322,23 @@ const TFormatSettings*& UserFormatSettingsOverride()
 }
 } // namespace
 
+const TFormatSettings* ExchangeUserFormatSettingsOverride(const TFormatSettings* Settings)
+{
+    return std::exchange(UserFormatSettingsOverride(), Settings);
+}
+
 const TFormatSettings& UserFormatSettings()
 {
     if (const TFormatSettings* given = UserFormatSettingsOverride())
         return *given;
-    // Derived from the user's locale once; a locale a test stands in brings its own settings with it.
-    static const TFormatSettings settings = TFormatSettings::FromLocale(UserLocale());
+    // Derived from the user's locale and language, again only when either changed (a language chosen, a locale a test
+    // stands in).
+    static TFormatSettings settings;
+    static int derivedAt = -1;
+    if (derivedAt != UserFormatsGeneration()) {
+        derivedAt = UserFormatsGeneration();
+        settings = UserFormatsOf(UserLocale(), UserLanguage());
+    }
     return settings;
 }
 

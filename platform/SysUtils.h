@@ -46,7 +46,8 @@ struct TFormatSettings
     static TFormatSettings FromLocale(const QLocale& locale);
 };
 
-// The user's settings, derived once from the user's locale (UserLocale.h) on first use.
+// The user's settings, derived from the user's locale and language (UserLocale.h) on first use and again after
+// either changed.
 const TFormatSettings& UserFormatSettings();
 
 // For its lifetime, UserFormatSettings() answers Settings instead of the system locale's: a test that compares

@@ -8,7 +8,56 @@ const QLocale*& UserLocaleOverride()
     return locale;
 }
 
+QString& ChosenLanguage()
+{
+    static QString language;
+    return language;
+}
+
+int& Generation()
+{
+    static int generation = 0;
+    return generation;
+}
+
 } // namespace
+
+void SetUserLanguage(const QString& Code)
+{
+    if (ChosenLanguage() == Code)
+        return;
+    ChosenLanguage() = Code;
+    ++Generation();
+}
+
+QString UserLanguage()
+{
+    return ChosenLanguage();
+}
+
+int UserFormatsGeneration()
+{
+    return Generation();
+}
+
+TFormatSettings UserFormatsOf(const QLocale& System, const QString& Language)
+{
+    TFormatSettings fs = TFormatSettings::FromLocale(System);
+    if (System.language() != QLocale::C || Language.isEmpty())
+        return fs;
+    const QLocale language(Language);
+    if (language.language() == QLocale::C)
+        return fs;
+    const TFormatSettings dates = TFormatSettings::FromLocale(language);
+    fs.ShortDateFormat = dates.ShortDateFormat;
+    fs.LongDateFormat = dates.LongDateFormat;
+    fs.DateSeparator = dates.DateSeparator;
+    fs.ShortMonthNames = dates.ShortMonthNames;
+    fs.LongMonthNames = dates.LongMonthNames;
+    fs.ShortDayNames = dates.ShortDayNames;
+    fs.LongDayNames = dates.LongDayNames;
+    return fs;
+}
 
 QLocale UserLocale()
 {
@@ -19,14 +68,17 @@ QLocale UserLocale()
 
 TScopedUserLocale::TScopedUserLocale(const QLocale& Locale)
     : FLocale(Locale), FPrevious(UserLocaleOverride()), FPreviousDefault(QLocale()),
-      FSettings(TFormatSettings::FromLocale(Locale))
+      FPreviousFormats(ExchangeUserFormatSettingsOverride(nullptr))
 {
     UserLocaleOverride() = &FLocale;
+    ++Generation();
     QLocale::setDefault(FLocale);
 }
 
 TScopedUserLocale::~TScopedUserLocale()
 {
     UserLocaleOverride() = FPrevious;
+    ExchangeUserFormatSettingsOverride(FPreviousFormats);
+    ++Generation();
     QLocale::setDefault(FPreviousDefault);
 }

@@ -415,6 +415,11 @@ void TParameterList_Frame::ShowValue(QTreeWidgetItem* Row, const TParameterItem*
     } else {
         if (Item->ValueType() == t_pvalue_integer)
             Row->setText(1, Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))}));
+        else if (Item->ValueType() == t_pvalue_single)
+            // As the page's number field shows it, so that the user may copy it there: rounded once from the
+            // device's value to the parameter's decimals, without thousands separators (which no field takes).
+            Row->setText(1, FloatToStrF(static_cast<double>(Item->Value()), ffFixed, 15, Item->ValueDecimalNum(),
+                                        UserFormatSettings()));
         else
             Row->setText(1, Item->ValueInStr());
         Row->setText(2, Item->ValueUnitDim());

@@ -1452,6 +1452,11 @@ void TNodeListForm::PortLifeChanged(const TPortLifeChange& Change)
     if (!alive)
         return;
     ShowOutOfReachTexts();
+    // A trend window of the network says whether samples can come.
+    for (Integer i = 0; FHartNetwork && i < FHartNetwork->GetDeviceCount(); ++i)
+        if (TDev_HartGeneric* device = DeviceObject(i))
+            if (IDevTrendWindow* trend = device->DeviceTrendWin())
+                trend->PortReachChanged();
     // Nothing then waits for the user's OK: the timers tick on while a box is up, the port's return is seen, and
     // held work goes on. The box comes on the event loop's next turn, after whatever reported the change.
     if ((Change.Acts & plaTellLoss) && !FPortLossBoxDue && !FPortLossBoxOpen) {

@@ -614,6 +614,7 @@ void TChartAxis::ApplyTicker()
     ticker->LabelsFormat = FLabelsFormat;
     ticker->DateTimeFormat = FDateTimeFormat;
     ticker->Axis = this;
+    ticker->setTickOrigin(FTickOrigin);
     FAxis->setTicker(ticker);
     FChart->Invalidate();
 }
@@ -776,6 +777,14 @@ void TChartAxis::SetDateTimeFormat(const QString& Value)
     if (FDateTimeFormat == Value)
         return;
     FDateTimeFormat = Value;
+    ApplyTicker();
+}
+
+void TChartAxis::SetTickOrigin(double Value)
+{
+    if (FTickOrigin == Value || !std::isfinite(Value))
+        return;
+    FTickOrigin = Value;
     ApplyTicker();
 }
 
@@ -1724,6 +1733,18 @@ void TChart::UndoZoom()
     RestoreZoomState(first);
     if (OnUndoZoom)
         OnUndoZoom(this);
+    Invalidate();
+}
+
+void TChart::UndoZoomOfValueAxes()
+{
+    if (FZoomStack.empty())
+        return;
+    TZoomState vertical;
+    for (const TAxisState& state : FZoomStack.front())
+        if (!state.Axis->Horizontal())
+            vertical.push_back(state);
+    RestoreZoomState(vertical);
     Invalidate();
 }
 

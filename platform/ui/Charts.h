@@ -121,6 +121,10 @@ public:
     // Labels as FormatDateTime writes the values with this format ("h:mm:ss"); empty: numbers.
     QString DateTimeFormat() const { return FDateTimeFormat; }
     void SetDateTimeFormat(const QString& Value);
+    // The value the ticks step from (0 at first): an axis whose labels tell the time since a start puts its ticks
+    // at whole steps from that start.
+    double TickOrigin() const { return FTickOrigin; }
+    void SetTickOrigin(double Value);
     // Lets the window change the text of a tick label (not of a custom label) before it is drawn.
     std::function<void(TChartAxis* Sender, double Value, QString& LabelText)> OnGetLabel;
 
@@ -183,6 +187,7 @@ private:
     double FIncrement = 0;
     QString FLabelsFormat;
     QString FDateTimeFormat;
+    double FTickOrigin = 0;
     int FPositionPixels = 0;
     std::vector<std::pair<double, QString>> FCustomLabels;
     std::vector<QRect> FCustomLabelRects;
@@ -500,6 +505,8 @@ public:
     void UndoZoom();
     // Back one zoom step.
     void UndoZoomStep();
+    // The vertical axes back to the state before the first zoom; the horizontal ones and the undo stack stay.
+    void UndoZoomOfValueAxes();
     bool Zoomed() const { return !FZoomStack.empty(); }
     int ZoomDepth() const { return static_cast<int>(FZoomStack.size()); }
 

@@ -15,7 +15,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -442,6 +445,59 @@ bool TCustomForm::HandleKey(QObject* Receiver, QKeyEvent* Event)
     return false;
 }
 
+namespace {
+
+// A tool window of the main window stands over every window of the program's group rather than over the main window
+// alone: on an X display it is marked transient for the group (the root window, as the conventions allow), not for
+// the main window. The window manager keeps it over the main window all the same, and minimises it alone: one
+// marked transient for the main window was minimised with the main window and all its other tool windows.
+void MarkTransientForTheGroup(QWidget* Window)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !Window->windowHandle())
+        return;
+    const xcb_window_t window = xcb_window_t(Window->winId());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return;
+    const xcb_window_t root = geometry->root;
+    free(geometry);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &root);
+    xcb_flush(connection);
+}
+
+// Minimises its tool window with the main window whose events it watches: a tool window transient for the group is
+// not minimised with the main window by the window manager.
+class TMinimisedWithMainForm : public QObject
+{
+public:
+    TMinimisedWithMainForm(QWidget* Tool, QWidget* Main) : QObject(Tool), FTool(Tool), FMain(Main)
+    {
+        setObjectName(QStringLiteral("MinimisedWithMainForm"));
+        Main->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == FMain && Event->type() == QEvent::WindowStateChange && FMain->isMinimized()
+            && FTool->isVisible() && !FTool->isMinimized() && FTool->parentWidget() == FMain)
+            FTool->showMinimized();
+        return false;
+    }
+
+public:
+    bool Watches(const QWidget* Main) const { return FMain == Main; }
+
+private:
+    QWidget* FTool;
+    QPointer<QWidget> FMain;
+};
+
+} // namespace
+
 void TCustomForm::setVisible(bool Visible)
 {
     if (Visible && FOwnedByMainForm && isWindow() && !parentWidget()) {
@@ -456,6 +512,16 @@ void TCustomForm::setVisible(bool Visible)
         }
     }
     TControlEx<QDialog>::setVisible(Visible);
+    if (Visible && FOwnedByMainForm && isWindow() && isVisible() && windowModality() == Qt::NonModal
+        && parentWidget() && parentWidget() == ApplicationMainForm()) {
+        MarkTransientForTheGroup(this);
+        auto* follower = findChild<TMinimisedWithMainForm*>(QStringLiteral("MinimisedWithMainForm"),
+                                                            Qt::FindDirectChildrenOnly);
+        if (follower && follower->parent() == this && !follower->Watches(parentWidget()))
+            delete std::exchange(follower, nullptr);
+        if (!follower)
+            new TMinimisedWithMainForm(this, parentWidget());
+    }
     // A handler of the show that hid the window (a lost port reported from inside it, say) ran before Qt mapped
     // the native window: the window would stay up, unpainted, and as a modal one it would take every click of
     // the program while nothing of it can be answered. It goes with the widget; the next show makes a new one.

@@ -1,6 +1,7 @@
 #include "platform/ui/Localizer.h"
 
 #include "platform/Registry.h"
+#include "platform/UserLocale.h"
 #include "platform/ui/Charts.h"
 
 #include <QAbstractButton>
@@ -343,6 +344,9 @@ TKLocalizerOnFly::~TKLocalizerOnFly()
 {
     FConnections.reset();
     QCoreApplication::removeTranslator(FSourceTranslator.get());
+    // The program's texts are English again without it, and so are the dates it made follow the language.
+    if (FCurrentLocale != EnglishLocaleID)
+        SetUserLanguage(QString());
 }
 
 void TKLocalizerOnFly::SetTranslationsFolder(const QString& Folder)
@@ -431,6 +435,8 @@ bool TKLocalizerOnFly::SetCurrentLocale(Cardinal LocaleID)
     FTranslator = std::move(translator);
     FQtTranslator = std::move(qtTranslator);
     const Cardinal oldLocale = std::exchange(FCurrentLocale, LocaleID);
+    // Dates follow the language where the system's locale chooses no region.
+    SetUserLanguage(it->Code);
     RetranslateShownTexts(oldLocale);
     // Every window is told, as Qt tells them of a translator installed, for the texts it builds itself.
     QEvent changed(QEvent::LanguageChange);

@@ -7317,6 +7317,18 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>No recording runs: &quot;Start&quot; (F6) starts one.</source>
         <translation>Es läuft keine Aufzeichnung: &quot;Start&quot; (F6) startet eine.</translation>
     </message>
+    <message>
+        <source>The network&apos;s communication port is lost: no samples come until it is back.</source>
+        <translation>Der Kommunikationsport des Netzwerks ging verloren: Bis er wieder da ist, kommen keine Messwerte.</translation>
+    </message>
+    <message>
+        <source>The time axis stays where it is and does not follow new samples: &quot;Auto scroll&quot; follows them, &quot;Reset Zoom&quot; shows the whole trend again.</source>
+        <translation>Die Zeitachse bleibt, wo sie ist, und folgt neuen Messwerten nicht: &quot;Automatisch blättern&quot; folgt ihnen, &quot;Zoom zurücksetzen&quot; zeigt wieder den ganzen Trend.</translation>
+    </message>
+    <message>
+        <source>The time axis stays where it is and does not follow new samples: &quot;Auto scroll&quot; follows them.</source>
+        <translation>Die Zeitachse bleibt, wo sie ist, und folgt neuen Messwerten nicht: &quot;Automatisch blättern&quot; folgt ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>

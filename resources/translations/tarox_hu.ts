@@ -7317,6 +7317,18 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>No recording runs: &quot;Start&quot; (F6) starts one.</source>
         <translation>Nem fut felvétel: az &quot;Indítás&quot; (F6) elindít egyet.</translation>
     </message>
+    <message>
+        <source>The network&apos;s communication port is lost: no samples come until it is back.</source>
+        <translation>A hálózat kommunikációs portja elveszett: amíg vissza nem tér, nem érkeznek mérési értékek.</translation>
+    </message>
+    <message>
+        <source>The time axis stays where it is and does not follow new samples: &quot;Auto scroll&quot; follows them, &quot;Reset Zoom&quot; shows the whole trend again.</source>
+        <translation>Az időtengely a helyén marad, és nem követi az új mérési értékeket: az &quot;Automatikus görgetés&quot; követi őket, a &quot;Nagyítás visszaállítása&quot; ismét a teljes trendet mutatja.</translation>
+    </message>
+    <message>
+        <source>The time axis stays where it is and does not follow new samples: &quot;Auto scroll&quot; follows them.</source>
+        <translation>Az időtengely a helyén marad, és nem követi az új mérési értékeket: az &quot;Automatikus görgetés&quot; követi őket.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>

@@ -10,6 +10,7 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "platform/DateUtils.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Localizer.h"
 #include "support/ScriptedDialogs.h"
@@ -28,6 +29,7 @@
 #include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QHeaderView>
@@ -978,6 +980,32 @@ TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceIsToldInTheLanguageChosen)
     Form->SetItemState(0, nrs_Identified);
     EXPECT_EQ(Form->CellText(0, nlc_Status), QString::fromUtf8("SCHREIBGESCHÜTZT!"));
     localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+}
+
+// Where the system's locale chooses no region (the C locale) and German is chosen, the device list writes the
+// device's date as German writes it: the C locale's form named the month in English ("17 Dec 2026") amid German
+// texts. Back in English the C locale's form stands again.
+TEST_F(NodeListFormE2ETest, DatesFollowTheLanguageChosenUnderTheCLocale)
+{
+    const TScopedUserLocale c{QLocale::c()};
+    TSimHartDevice* ln = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    ln->Identity().Day = 17;
+    ln->Identity().Month = 12;
+    ln->Identity().Year = 126;
+    ln->Identity().Tag = QStringLiteral("DATED");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "DATED" && !Form->BatchForm()->isVisible(); }));
+    const QString german = Form->CellText(0, nlc_Date);
+    EXPECT_EQ(german, QLocale(QStringLiteral("de_DE")).toString(QDate(2026, 12, 17), QLocale::ShortFormat));
+    EXPECT_FALSE(german.contains(QStringLiteral("Dec"))) << german.toStdString();
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+    EXPECT_EQ(FormatDateTime(UserFormatSettings().ShortDateFormat, EncodeDate(2026, 12, 17)),
+              QStringLiteral("17 Dec 2026"));
 }
 
 namespace {

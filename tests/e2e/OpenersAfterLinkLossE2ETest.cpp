@@ -37,6 +37,7 @@
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
+#include "trends/ui/GenTrendWinForms.h"
 #include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/RecordingSettingsForms.h"
 
@@ -50,6 +51,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -649,6 +651,32 @@ TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndR
         EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
     }
     EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 2);
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// "Trend Window On" while the port is lost opens the row's trend, which says that the port is lost and no samples
+// come (it opened empty without a word); once the port is back and connected, the line has nothing more to say.
+TEST_F(OpenersAfterLinkLossE2ETest, ATrendOpenedWhileThePortIsLostSaysNoSamplesCome)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+    Node->SelectRow(0);
+    QAction* trendOn = Node->Action("Action_TrendWindowOn");
+    ASSERT_TRUE(trendOn->isEnabled());
+    trendOn->trigger();
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+    ASSERT_NE(device, nullptr);
+    auto* trend = dynamic_cast<TGenTrendWindow*>(device->DeviceTrendWin());
+    ASSERT_NE(trend, nullptr);
+    EXPECT_TRUE(trend->isVisible());
+    EXPECT_TRUE(trend->IsTrendEmpty());
+    EXPECT_EQ(trend->ChartStateLine()->text(),
+              QStringLiteral("The network's communication port is lost: no samples come until it is back."));
+    ASSERT_NO_FATAL_FAILURE(BringThePortBack());
+    EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected() && trend->ChartStateLine()->text().isEmpty(); }))
+        << trend->ChartStateLine()->text().toStdString();
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 

@@ -207,7 +207,8 @@ TEST_F(TrendWindowE2ETest, NoPointSetWhileTheDeviceIsNotPolled)
 }
 
 // The time axis of a trend that holds no point says no time: its labels stay blank (they read "0:00:00" six
-// times over) until the first point set, whose time the axis then shows.
+// times over) until the first point set; from then on it tells the time elapsed since that set, as its title
+// says, the set itself at "00:00:00".
 TEST_F(TrendWindowE2ETest, TheTimeAxisShowsNoTimeBeforeTheFirstPointSet)
 {
     THARTQelGenTrendWindow* trend = OpenTrend();
@@ -228,11 +229,10 @@ TEST_F(TrendWindowE2ETest, TheTimeAxisShowsNoTimeBeforeTheFirstPointSet)
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
     ASSERT_TRUE(WaitPolling(false));
     ASSERT_EQ(chart->Series(0)->Count(), 1);
-    const QString taken = FormatDateTime(QStringLiteral("h:mm:ss"), chart->Series(0)->XValue(0));
+    EXPECT_EQ(chart->BottomAxis()->Title(), QStringLiteral("Elapsed Time"));
     const QStringList after = shownLabels();
     ASSERT_FALSE(after.isEmpty());
-    EXPECT_FALSE(after.contains(QStringLiteral("0:00:00")) && taken != QStringLiteral("0:00:00"))
-        << after.join(' ').toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("00:00:00"))) << after.join(' ').toStdString();
 }
 
 // Polling stops and starts again, and the device stays silent for a while within a run: at each place the

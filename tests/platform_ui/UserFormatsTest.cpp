@@ -44,6 +44,37 @@ TEST(UserLocaleTest, AStandInLocaleGivesTheUsersFormatsAndQtsDefaultForItsLifeti
     EXPECT_EQ(QLocale().name(), defaultBefore.name());
 }
 
+// A locale that chooses no region (C) writes dates in its English form ("17 Dec 2026"): with a language chosen, the
+// user's dates are written as that language writes them, while numbers keep the locale's form. A locale with a
+// region keeps its own dates whatever the language.
+TEST(UserLocaleTest, UnderTheCLocaleDatesFollowTheLanguageChosen)
+{
+    struct TCase
+    {
+        const char* Locale;
+        const char* Language;
+        const char* Date;
+        const char* Long;
+    };
+    const TCase cases[] = {
+        {"C", "", "17 Dec 2026", "Thursday, 17 December 2026"},
+        {"C", "de", "17.12.26", "Donnerstag, 17. Dezember 2026"},
+        {"C", "hu", "2026. 12. 17.", "2026. december 17., csütörtök"},
+        {"de_DE", "hu", "17.12.26", "Donnerstag, 17. Dezember 2026"},
+    };
+    const TDateTime day = EncodeDate(2026, 12, 17);
+    for (const TCase& c : cases) {
+        const TScopedUserLocale user(QLocale(QString::fromLatin1(c.Locale)));
+        SetUserLanguage(QString::fromLatin1(c.Language));
+        EXPECT_EQ(DateToStr(day), QString::fromUtf8(c.Date)) << c.Locale << " " << c.Language;
+        EXPECT_EQ(FormatDateTime(UserFormatSettings().LongDateFormat, day), QString::fromUtf8(c.Long))
+            << c.Locale << " " << c.Language;
+        EXPECT_EQ(FloatToStr(3.5), QLocale(QString::fromLatin1(c.Locale)).language() == QLocale::C ? "3.5" : "3,5")
+            << c.Locale << " " << c.Language;
+        SetUserLanguage(QString());
+    }
+}
+
 TEST(FormatFaultsTest, NumbersAndDatesOutOfTheUsersFormatsAreFound)
 {
     const TFormatCase cases[] = {

@@ -1,7 +1,9 @@
 // The parameter list frame: rows built from a parameter list and kept in step with it.
 #include "progwindows/ParameterList_frameU.h"
 
+#include "controls/MySpinEdit.h"
 #include "parameters/parametercontener.h"
+#include "platform/UserLocale.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -285,3 +287,39 @@ TEST_F(ParameterListFrameTest, ValuesOfParametersOutOfReachAreNotChanged)
 }
 
 } // namespace
+
+// A number in the list reads as the page's number field shows the same parameter, so that the user may copy it there:
+// no thousands separator (which the fields refuse), the user's decimal separator, and the same last digit, rounded
+// once from the device's value to the parameter's decimals (rounded first to four decimals, 1126.00048828125 read
+// "1,126.001" where the field shows 1126.000).
+TEST_F(ParameterListFrameTest, NumbersReadAsThePagesFieldShowsThem)
+{
+    struct TCase
+    {
+        Single Value;
+        Byte Decimals;
+    };
+    const TCase cases[] = {{1126.00048828125F, 3}, {-2500.25F, 2}, {1234567.0F, 1}, {0.5F, 3}};
+    for (const char* localeName : {"C", "de_DE", "hu_HU"}) {
+        const TScopedUserLocale user{QLocale(QString::fromLatin1(localeName))};
+        Holder = CreateOwned<TParameterHolder>(nullptr);
+        int num = 1;
+        for (const TCase& c : cases) {
+            TParameterItem* item = AddParam({num++, "Level", t_pvalue_single, c.Value, "", pt_Normal, 0x11, -1, "", true});
+            item->SetValueDecimalNum(c.Decimals);
+            item->SetValue(c.Value);
+        }
+        Bind();
+        ASSERT_EQ(Frame->RowCount(), int(std::size(cases)));
+        for (int i = 0; i < Frame->RowCount(); ++i) {
+            const TCase& c = cases[i];
+            TMyDoubleSpinBox field;
+            field.setRange(-1e9, 1e9);
+            field.setDecimals(c.Decimals);
+            field.ShowHeldValue(double(c.Value));
+            const QString shown = Frame->Row(i)->text(1);
+            EXPECT_EQ(shown, field.text()) << localeName << " " << c.Value;
+            EXPECT_FALSE(shown.contains(UserFormatSettings().ThousandSeparator)) << localeName << " " << c.Value;
+        }
+    }
+}

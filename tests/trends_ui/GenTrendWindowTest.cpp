@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -485,6 +487,95 @@ TEST_F(GenTrendWindowTest, ZoomScrollAndAutoScroll)
     QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
     QCoreApplication::sendEvent(Window, &altF4);
     EXPECT_TRUE(Window->isMinimized());
+}
+
+// The user zooms into a trend that polling fills (Page Up twice), and polling goes on for 35 minutes. The time
+// axis stays where the zoom put it: the window says so, and how to follow the samples again; "Auto scroll" follows
+// the next one. "Auto Alignment" fits the time axis to every sample and puts the PV axis the zoom narrowed back to
+// fitting every value. The time axis tells the time since the first sample, as its title says, in the form the
+// "Last update:" time has.
+TEST_F(GenTrendWindowTest, AZoomedTrendSaysItDoesNotFollowAndAutoAlignmentShowsEverySample)
+{
+    Window->Show();
+    QApplication::setActiveWindow(Window);
+    const TDateTime start = EncodeDate(2026, 3, 4) + EncodeTime(10, 0, 0, 0);
+    int taken = 0;
+    // A sample every ten seconds; the PV swings between 1 and 4 m.
+    const auto poll = [&](int Samples) {
+        for (int i = 0; i < Samples; ++i, ++taken) {
+            Time = start + taken * 10 / 86400.0;
+            SetValues(Single(2.5 + 1.5 * std::sin(taken / 7.0)), 12.0f);
+            Window->UpdateMeasValuesWithState(TPollingState(12));
+        }
+        Chart()->AdjustAutoRanges();
+    };
+    const QString notFollowing = QStringLiteral(
+        "The time axis stays where it is and does not follow new samples: \"Auto scroll\" follows them, \"Reset "
+        "Zoom\" shows the whole trend again.");
+    poll(30);
+    EXPECT_EQ(Window->ChartStateLine()->text(), QString()) << "following";
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), Series(0)->MaxX(), 1e-9);
+
+    QTest::keyClick(Window.data(), Qt::Key_PageUp);
+    QTest::keyClick(Window.data(), Qt::Key_PageUp);
+    ASSERT_EQ(Chart()->ZoomDepth(), 2);
+    const double heldMax = Chart()->BottomAxis()->Maximum();
+    poll(35 * 6);
+    EXPECT_DOUBLE_EQ(Chart()->BottomAxis()->Maximum(), heldMax) << "the zoom holds the time axis";
+    EXPECT_EQ(Window->ChartStateLine()->text(), notFollowing);
+    EXPECT_TRUE(Window->ChartStateLine()->isVisible());
+
+    // "Auto scroll" follows the next sample: the axis ends a second after it, and the line has nothing to say.
+    QPushButton* autoScroll = nullptr;
+    QPushButton* alignment = nullptr;
+    for (QPushButton* button : Window->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Auto scroll"))
+            autoScroll = button;
+        if (button->text() == QStringLiteral("Auto Alignment - Horizontal Axis"))
+            alignment = button;
+    }
+    ASSERT_TRUE(autoScroll && alignment);
+    autoScroll->click();
+    poll(1);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), Series(0)->MaxX() + 1 / 86400.0, 1e-9);
+    EXPECT_EQ(Window->ChartStateLine()->text(), QString());
+    autoScroll->click();
+
+    // Zoomed again, then aligned: every sample and every value in view, the time axis held there.
+    QTest::keyClick(Window.data(), Qt::Key_PageUp);
+    QTest::keyClick(Window.data(), Qt::Key_PageUp);
+    const TChartAxis* pv = Chart()->LeftAxis();
+    ASSERT_GT(pv->Minimum(), Series(0)->MinY()) << "the zoom cut the lowest values off";
+    alignment->click();
+    Chart()->AdjustAutoRanges();
+    EXPECT_NEAR(Chart()->BottomAxis()->Minimum(), Series(0)->MinX(), 1e-9);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), Series(0)->MaxX(), 1e-9);
+    EXPECT_LE(pv->Minimum(), Series(0)->MinY());
+    EXPECT_GE(pv->Maximum(), Series(0)->MaxY());
+    EXPECT_LT(Series(0)->MinY(), 1.01);
+    EXPECT_GT(Series(0)->MaxY(), 3.99);
+    EXPECT_EQ(Window->ChartStateLine()->text(), notFollowing);
+    // Reset Zoom: following again.
+    QTest::keyClick(Window.data(), Qt::Key_Home);
+    EXPECT_EQ(Window->ChartStateLine()->text(), QString());
+
+    // The time axis: the time since the first sample, two digits each as "Last update:" shows the clock.
+    Chart()->Replot();
+    Chart()->Replot();
+    const QStringList labels = Chart()->BottomAxis()->TickLabels();
+    ASSERT_FALSE(labels.isEmpty());
+    const QRegularExpression form(QStringLiteral("^\\d\\d+:\\d\\d:\\d\\d$"));
+    EXPECT_TRUE(form.match(Window->LastUpdateStaticText()->text()).hasMatch())
+        << Window->LastUpdateStaticText()->text().toStdString();
+    const std::vector<double> at = Chart()->BottomAxis()->TickValues();
+    ASSERT_EQ(at.size(), size_t(labels.size()));
+    for (int i = 0; i < labels.size(); ++i) {
+        ASSERT_TRUE(form.match(labels[i]).hasMatch()) << labels[i].toStdString();
+        const QStringList parts = labels[i].split(QLatin1Char(':'));
+        const int seconds = parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt();
+        EXPECT_NEAR(seconds, (at[size_t(i)] - start) * 86400.0, 0.5) << labels[i].toStdString();
+    }
+    EXPECT_EQ(labels.front(), QStringLiteral("00:00:00"));
 }
 
 TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)

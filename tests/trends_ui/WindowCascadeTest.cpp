@@ -3,6 +3,9 @@
 #include "trends/ui/WindowCascade.h"
 
 #include "trends/ui/GenericMeasWForms.h"
+#include "trends/ui/HARTGenTrendWinForms.h"
+
+#include "platform/ui/Forms.h"
 
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
@@ -11,7 +14,11 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -98,4 +105,57 @@ TEST(DeviceWindowPlacement, ALongTitleIsKeptWholeAndTheWindowIsWideEnoughForIt)
     QFont bold = window->font();
     bold.setBold(true);
     EXPECT_GT(window->width(), QFontMetrics(bold).horizontalAdvance(title) + 60);
+}
+
+// The main window with its tool bar and status bar: a device's trend windows open in the part they leave free, not
+// over the tool bar, each one a step on from the last and on the screen; the measuring windows, asked for where the
+// node window asks (the middle of the main window), cascade within that part too.
+TEST(DeviceWindowPlacement, DeviceWindowsOpenInTheMainWindowsFreeAreaEachOnFromTheLast)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow main;
+    QToolBar* bar = main.addToolBar(QStringLiteral("Tools"));
+    bar->addAction(QStringLiteral("Add Network"));
+    main.setCentralWidget(new QWidget(&main));
+    main.statusBar()->showMessage(QStringLiteral("Ready"));
+    main.setGeometry(screen.adjusted(10, 10, -10, -10));
+    main.show();
+    QCoreApplication::processEvents();
+    SetApplicationMainForm(&main);
+    const QRect free = MainFormFreeArea();
+    const QRect toolBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    ASSERT_EQ(free, QRect(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size()));
+    ASSERT_FALSE(free.intersects(toolBar));
+
+    TOwnedPtr<THART_Generic> driver(Create<THART_Generic>(nullptr));
+    std::vector<TOwnedPtr<THARTGenTrendWindow>> trends;
+    for (int i = 0; i < 3; ++i)
+        trends.emplace_back(Create<THARTGenTrendWindow>(driver.get(), i, 0));
+    const QRect outer = OuterRect(&main);
+    const QPoint asked(outer.left() + (outer.width() - 240) / 2, outer.top() + (outer.height() - 260) / 2);
+    std::vector<TOwnedPtr<TPlacedMeasWForm>> measuring;
+    for (int i = 0; i < 3; ++i)
+        measuring.emplace_back(Create<TPlacedMeasWForm>(driver.get(), 0, i, asked.x(), asked.y(), 0, 0));
+
+    std::vector<QWidget*> all;
+    for (size_t i = 0; i < trends.size(); ++i) {
+        QWidget* trend = trends[i].get();
+        const QRect frame = trend->frameGeometry();
+        EXPECT_TRUE(free.contains(frame.topLeft())) << "trend " << i;
+        EXPECT_FALSE(frame.intersects(toolBar)) << "trend " << i << " covers the tool bar";
+        EXPECT_TRUE(screen.contains(frame)) << "trend " << i;
+        if (i > 0)
+            EXPECT_EQ(trend->x(), trends[i - 1]->x() + WindowCascadeStep) << i;
+        all.push_back(trend);
+    }
+    for (size_t i = 0; i < measuring.size(); ++i) {
+        EXPECT_TRUE(free.contains(measuring[i]->frameGeometry())) << "measuring window " << i;
+        all.push_back(measuring[i].get());
+    }
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t k = 0; k < i; ++k)
+            EXPECT_NE(all[i]->pos(), all[k]->pos()) << i << " " << k;
+    measuring.clear();
+    trends.clear();
+    SetApplicationMainForm(nullptr);
 }

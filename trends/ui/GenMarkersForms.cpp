@@ -335,7 +335,7 @@ void TGenMarkersForm::showEvent(QShowEvent* Event)
     if (!FPlaced && !Event->spontaneous()) {
         FPlaced = true;
         const QWidget* mainForm = ApplicationMainForm();
-        PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
+        PlaceDeviceWindow(this, mainForm && mainForm != this ? MainFormFreeArea().topLeft() : QPoint(0, 0));
     }
     TForm::showEvent(Event);
     if (!Event->spontaneous())

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -162,6 +163,13 @@ QString TrendShownTitle(const QString& Title)
     return TrendShownTitleIn(Title, nullptr);
 }
 
+// A time span in days as hours (as many as it has), minutes and seconds: "00:35:10", "26:00:05".
+QString ElapsedTimeText(double Days)
+{
+    const long long seconds = std::max(std::llround(Days * 86400.0), 0LL);
+    return Format(QStringLiteral("%0.2d:%0.2d:%0.2d"), {seconds / 3600, (seconds / 60) % 60, seconds % 60});
+}
+
 QLabel* NewValueLabel(QWidget* Parent)
 {
     auto* label = new QLabel(QStringLiteral("-"), Parent);
@@ -283,11 +291,11 @@ void TGenTrendWindow::AfterConstruction()
     resize(minimumSize());
     RefreshControlsEnabled();
 
-    // Over the main window, one cascade step on from another device's window already there; the caption
-    // first, as the window is made wide enough for it.
+    // In the main window's free area (under its bars), one cascade step on from another device's window already
+    // there; the caption first, as the window is made wide enough for it.
     RefreshCaptionAndDeviceInfo();
     const QWidget* mainForm = ApplicationMainForm();
-    PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
+    PlaceDeviceWindow(this, mainForm && mainForm != this ? MainFormFreeArea().topLeft() : QPoint(0, 0));
 }
 
 void TGenTrendWindow::BeforeDestruction()
@@ -392,11 +400,12 @@ void TGenTrendWindow::BuildWindow()
     bottomAxis->SetTitle(tr("Elapsed Time"));
     bottomAxis->SetDateTimeFormat(QStringLiteral("h:mm:ss"));
     bottomAxis->SetIncrement(OneSecond);
-    // Before the first point set the axis has no time to tell: its labels stay blank, where each would read
-    // "0:00:00".
-    bottomAxis->OnGetLabel = [this](TChartAxis*, double, QString& Text) {
-        if (IsTrendEmpty())
-            Text.clear();
+    // The axis tells the time elapsed since the trend's first point set, as its title says, in the form the
+    // "Last update:" time has; its ticks step from that set (the tick origin). Before the first set it has no time to
+    // tell: its labels stay blank, as they do before it.
+    bottomAxis->OnGetLabel = [this](TChartAxis*, double Value, QString& Text) {
+        const double elapsed = IsTrendEmpty() ? -1 : Value - FChart->Series(0)->XValue(0);
+        Text = elapsed > -OneSecond / 2 ? ElapsedTimeText(elapsed) : QString();
     };
     TChartAxis* leftAxis = FChart->LeftAxis();
     leftAxis->SetTitle(QStringLiteral("PV"));
@@ -447,6 +456,13 @@ void TGenTrendWindow::BuildWindow()
         buttonsRow->addWidget(b);
     }
     centre->addWidget(buttons);
+    // What the chart does not do that the user may expect of it (follow new samples, get samples at all); its room
+    // is kept while it says nothing, so that nothing under the pointer moves when it speaks.
+    FChartStateLine = new QLabel(this);
+    FChartStateLine->setObjectName(QStringLiteral("ChartStateLine"));
+    FChartStateLine->setWordWrap(true);
+    FChartStateLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    centre->addWidget(FChartStateLine);
     FRecordingStateLine = new QLabel(this);
     FRecordingStateLine->setObjectName(QStringLiteral("RecordingStateLine"));
     FRecordingStateLine->setWordWrap(true);
@@ -607,7 +623,12 @@ void TGenTrendWindow::BuildWindow()
     QObject::connect(FSaveTrendButton, &QPushButton::clicked, FSaveTrendAction, &QAction::trigger);
 
     FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
-    FChart->OnUndoZoom = [this](TChart*) { FScrollLink->Update(); };
+    FChart->OnUndoZoom = [this](TChart*) {
+        FScrollLink->Update();
+        ShowChartState();
+    };
+    // Panning, the scroll bar and the keys move the time axis too.
+    FChart->OnRangeChanged = [this](TChart*) { ShowChartState(); };
     FChart->OnLegendCheck = [this](TChart*, TChartSeries* Series) { LegendChecked(Series); };
 }
 
@@ -1039,6 +1060,7 @@ void TGenTrendWindow::ResetZoom()
 void TGenTrendWindow::ChartZoomed(const TChartZoomInfo& Info)
 {
     FScrollLink->Update();
+    ShowChartState();
     if (FChart->ZoomDirection() == czdHorizontal)
         return;
     // Each extra axis once, however many series it carries.
@@ -1070,23 +1092,78 @@ void TGenTrendWindow::SetAutoScroll(bool Value)
         FAutoScrollButton->setChecked(Value);
     if (!Value)
         FChart->BottomAxis()->SetAutomatic(true);
+    ShowChartState();
     FChart->Invalidate();
 }
 
 void TGenTrendWindow::AutoAlignmentHorizontalAxis()
 {
+    // The value axes a zoom narrowed go back to what they were before it (an automatic one fits the data again):
+    // a time axis fitted to the data over value axes that cut the line off would show only part of it.
+    FChart->UndoZoomOfValueAxes();
     TChartAxis* bottom = FChart->BottomAxis();
     const bool wasAutomatic = bottom->Automatic();
     bottom->SetAutomatic(true);
     bottom->SetAutomaticMinimum(true);
     bottom->SetAutomaticMaximum(true);
+    FChart->AdjustAutoRanges();
     if (!wasAutomatic) {
         // Fits once to the data and stays fixed there.
-        FChart->AdjustAutoRanges();
         bottom->SetMinMax(bottom->Minimum(), bottom->Maximum());
     }
     FScrollLink->Update();
+    ShowChartState();
     FChart->Invalidate();
+}
+
+void TGenTrendWindow::ShowChartState()
+{
+    if (!FChartStateLine)
+        return;
+    QString text;
+    if (PortLost()) {
+        text = tr("The network's communication port is lost: no samples come until it is back.");
+    } else if (!FAutoScroll && !FChart->BottomAxis()->Automatic() && !IsTrendEmpty()) {
+        // A zoom, the scroll bar, the keys or an alignment hold the time axis where they put it.
+        text = FChart->Zoomed() ? tr("The time axis stays where it is and does not follow new samples: \"Auto scroll\" "
+                                     "follows them, \"Reset Zoom\" shows the whole trend again.")
+                                : tr("The time axis stays where it is and does not follow new samples: \"Auto scroll\" "
+                                     "follows them.");
+    }
+    if (FChartStateLine->text() != text)
+        FChartStateLine->setText(text);
+    KeepChartStateLineRoom();
+}
+
+void TGenTrendWindow::KeepChartStateLineRoom()
+{
+    if (!FChartStateLine)
+        return;
+    // As high as the longest of its texts needs at its width, whichever it shows.
+    // Before the layout gave it its width, the chart's least width stands for it.
+    const int width = std::max(FChartStateLine->width(), ChartLeastWidth);
+    const QFontMetrics metrics(FChartStateLine->font());
+    int height = 2 * metrics.lineSpacing();
+    for (const QString& text :
+         {tr("The network's communication port is lost: no samples come until it is back."),
+          tr("The time axis stays where it is and does not follow new samples: \"Auto scroll\" follows them, "
+             "\"Reset Zoom\" shows the whole trend again."),
+          tr("The time axis stays where it is and does not follow new samples: \"Auto scroll\" follows them.")})
+        height = std::max(height, metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height());
+    if (FChartStateLine->height() != height || FChartStateLine->minimumHeight() != height)
+        FChartStateLine->setFixedHeight(height);
+}
+
+bool TGenTrendWindow::PortLost() const
+{
+    TBaseHARTNetwork* network = Network();
+    const TPortLife* life = network ? network->PortLife() : nullptr;
+    return life && life->State() == TPortLifeState::Lost;
+}
+
+void TGenTrendWindow::PortReachChanged()
+{
+    ShowChartState();
 }
 
 bool TGenTrendWindow::event(QEvent* Event)
@@ -1095,6 +1172,8 @@ bool TGenTrendWindow::event(QEvent* Event)
     // The layout has taken the request (or the showing) already: it knows what the shown widgets need now.
     if ((Event->type() == QEvent::LayoutRequest || Event->type() == QEvent::Show) && layout())
         setMinimumSize(layout()->totalMinimumSize().expandedTo(LeastWindowSize));
+    if (Event->type() == QEvent::Resize || Event->type() == QEvent::LayoutRequest || Event->type() == QEvent::Show)
+        KeepChartStateLineRoom();
     return handled;
 }
 
@@ -1106,6 +1185,7 @@ void TGenTrendWindow::KeyDown(int& Key, TShiftState Shift)
         bottom->Scroll(step);
         FChart->TopAxis()->Scroll(step);
         FScrollLink->Update();
+        ShowChartState();
         FChart->Invalidate();
     };
     // The keypad's + and - (the window's only text field is read-only, so the main keys may zoom too).
@@ -1219,7 +1299,9 @@ void TGenTrendWindow::EndUpdate()
 {
     if (FUpdateCount > 0 && --FUpdateCount > 0)
         return;
+    FChart->BottomAxis()->SetTickOrigin(IsTrendEmpty() ? 0.0 : FChart->Series(0)->XValue(0));
     FScrollLink->Update();
+    ShowChartState();
     if (!FDiagramChangedStates.empty() && FDiagramSettingsForm && FDiagramSettingsForm->isVisible()) {
         FDiagramSettingsForm->RefreshFromChart();
         FDiagramChangedStates.clear();
@@ -1413,6 +1495,7 @@ void TGenTrendWindow::DoShow()
         OnTrendWinShow(this);
     RefreshCaptionAndDeviceInfo();
     RefreshArchiveInfo();
+    ShowChartState();
     PostMessage(this, WM_TRENDWIN_AFTERSHOW, 0, 0);
 }
 
@@ -1726,8 +1809,10 @@ void TGenTrendWindow::ClearDiagram()
         FChart->Series(i)->Clear();
     FLineGoesOnFromTurn = false;
     FBreakSets.clear();
+    FChart->BottomAxis()->SetTickOrigin(0);
     RefreshArchiveInfo();
     FScrollLink->Update();
+    ShowChartState();
     FChart->Invalidate();
 }
 

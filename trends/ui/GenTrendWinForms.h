@@ -211,6 +211,9 @@ public:
     QWidget* Panel(int Index) const { return FPanels[Index]; }
     // The line under the chart that tells what the recording did; it shows with every panel hidden.
     QLabel* RecordingStateLine() const { return FRecordingStateLine; }
+    // The line under the chart that says why no new samples show: the network's port is lost, or the time axis is
+    // held where a zoom, the scroll bar or the keys put it (and how to follow them again).
+    QLabel* ChartStateLine() const { return FChartStateLine; }
 
     // ---- IDevTrendWindow
     void ShowWindow() override { Show(); }
@@ -224,6 +227,8 @@ public:
     bool IsTrendEmpty() const override;
     QString GetMyConnectedIDInStr() const override { return MyConnectedIDInStr(); }
     void DeviceIdentityChanged() override { RefreshCaptionAndDeviceInfo(); }
+    // The network's port was lost or is back: the window says whether samples can come.
+    void PortReachChanged() override;
 
     // ---- TTrendSeriesSource
     int SeriesCount() const override;
@@ -244,6 +249,7 @@ protected:
         RefreshCaptionAndDeviceInfo();
         RefreshShowPVMode();
         ShowRecordingState();
+        ShowChartState();
     }
     // The window's least size follows what its shown panels need, in the language shown, and is never less than
     // designed: a panel shown, a longer caption or value widens the window rather than cut a text.
@@ -306,6 +312,11 @@ private:
     // failure, tells what it wrote.
     void RecordingStateChanged();
     void ShowRecordingState();
+    void ShowChartState();
+    // The chart state line keeps the height its longest text needs at its width.
+    void KeepChartStateLineRoom();
+    // The network's port is lost: the work that ran on it waits for it.
+    bool PortLost() const;
     void RefreshCaptionAndDeviceInfo();
     void ArchiveMessage(const QString& Msg, TArchiveMessageKind Kind);
     bool AskRecordingCancel();
@@ -373,6 +384,7 @@ private:
     QLabel* FFileSize = nullptr;
     QLabel* FDiskFree = nullptr;
     QLabel* FRecordingStateLine = nullptr;
+    QLabel* FChartStateLine = nullptr;
     // What the line tells, made again in the language chosen.
     std::function<QString()> FRecordingStateText;
     // The recording the line told of as started: into which file, and the records the open file had before it.

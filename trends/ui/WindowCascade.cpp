@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -57,6 +58,17 @@ QPoint CascadeWindowPosition(const QRect& Available, const QSize& FrameSize, con
     return QPoint(Available.left() + startX, Available.top() + startY);
 }
 
+QRect MainFormFreeArea()
+{
+    const QWidget* main = ApplicationMainForm();
+    if (!main)
+        return {};
+    if (const auto* mainWindow = qobject_cast<const QMainWindow*>(main))
+        if (const QWidget* central = mainWindow->centralWidget(); central && central->isVisible())
+            return QRect(central->mapToGlobal(QPoint(0, 0)), central->size());
+    return OuterRect(main);
+}
+
 void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted)
 {
     if (!Window)
@@ -87,6 +99,15 @@ void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted)
     size = size.boundedTo(area.size() - frame).expandedTo(Window->minimumSize().expandedTo(Window->minimumSizeHint()));
     if (size != Window->size())
         Window->resize(size);
-    Window->move(CascadeWindowPosition(area, size + frame, Wanted, taken));
+    // Within the main window's free area where the frame fits in it; else from its top-left on; else the screen.
+    QRect within = area;
+    const QRect free = Window != ApplicationMainForm() ? MainFormFreeArea() & area : QRect();
+    const QSize outer = size + frame;
+    if (free.width() >= outer.width() && free.height() >= outer.height())
+        within = free;
+    else if (const QRect onward = QRect(free.topLeft(), area.bottomRight()) & area;
+             free.isValid() && onward.width() >= outer.width() && onward.height() >= outer.height())
+        within = onward;
+    Window->move(CascadeWindowPosition(within, outer, Wanted, taken));
     placed.emplace_back(Window);
 }

@@ -20,7 +20,13 @@ constexpr int WindowCascadeStep = 30;
 QPoint CascadeWindowPosition(const QRect& Available, const QSize& FrameSize, const QPoint& Wanted,
                              const std::vector<QPoint>& Taken);
 
+// The part of the main window that its tool bars, status bar and docked panels leave free (its central widget), in
+// screen coordinates; the main window's outer rectangle when it has no such part; empty without a main window.
+QRect MainFormFreeArea();
+
 // Places a device window that is not shown yet: wide enough for its title (WindowTitleWidth), not larger than
 // the available area of the screen that holds Wanted (nor smaller than its own minimum), at
-// CascadeWindowPosition among the device windows placed before it that still exist.
+// CascadeWindowPosition among the device windows placed before it that still exist. The cascade runs within the
+// main window's free area where the window fits in it (so that it covers neither the main window's bars nor
+// another device window's spot), else from that area's top-left to the screen's edges, else on the whole screen.
 void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted);
