@@ -1338,8 +1338,12 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
     }
     // A value the file holds in another type than the device's parameter goes in converted to the parameter's type:
     // the user hears which before anything is written.
+    // A file of the device's own model (a text file keeps no types) converts nothing the user need hear of: only one
+    // of another model, taken after the model question (its loaded type shown as a warning), is told.
+    const bool otherModel =
+        ui->LoadedDeviceType_StaticText->palette().color(QPalette::Window) == QColor(Qt::yellow);
     QStringList converted;
-    for (Integer number : FValuesOfAnotherType)
+    for (Integer number : otherModel ? FValuesOfAnotherType : std::set<Integer>{})
         if (const TParameterItem* item = FParameterHolder->Parameters()->GetItemByPID(number);
             item && item->Used() && item->Checked() && !item->ReadOnlyParameter())
             converted << item->GetDisplayName();
