@@ -28,7 +28,7 @@ TMyPHSpinEditCustom::TMyPHSpinEditCustom(TComponent* AOwner, QWidget* Parent) : 
             ShowNoValue();
     };
     // One text, one reading: the item gets the number the field reads from the same text.
-    FBinding->OnReadNumber = [this](const QString& Text, Extended& Value) { return ReadNumberText(Text, Value); };
+    FBinding->OnReadNumber = [this](const QString& Text, Extended& Value) { return ReadShownNumberText(Text, Value); };
 }
 
 TMyPHSpinEditCustom::~TMyPHSpinEditCustom() = default;

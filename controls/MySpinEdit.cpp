@@ -1566,6 +1566,31 @@ TTypedNumberError TMyCustomSpinEdit::ReadNumberText(const QString& Text, Extende
     }
 }
 
+TTypedNumberError TMyCustomSpinEdit::ReadShownNumberText(const QString& Text, Extended& Value) const
+{
+    Extended typed = 0;
+    const TTypedNumberError error = ReadNumberText(Text, typed);
+    if (error != tne_None)
+        return error;
+    Value = typed;
+    // The digits beyond those the field shows are rounded off: the number is the one the field shows once it has
+    // taken the text.
+    if (ValueType() == vtFloat) {
+        Extended shown = 0;
+        if (ReadNumberText(FloatValueText(typed), shown) == tne_None)
+            Value = shown;
+    }
+    return tne_None;
+}
+
+QString TMyCustomSpinEdit::FloatValueText(Extended Value) const
+{
+    const TFormatSettings& fs = FormatSettings();
+    if (!DisplayFormat().isEmpty())
+        return FormatFloat(DisplayFormat(), Value, fs);
+    return FloatToStrF(Value, Thousands() ? ffNumber : ffFixed, 15, Decimal(), fs);
+}
+
 void TMyCustomSpinEdit::WriteValueText(Extended Value)
 {
     Extended value = Value;
@@ -1573,12 +1598,7 @@ void TMyCustomSpinEdit::WriteValueText(Extended Value)
     const TFormatSettings& fs = FormatSettings();
     QString text;
     switch (ValueType()) {
-    case vtFloat:
-        if (!DisplayFormat().isEmpty())
-            text = FormatFloat(DisplayFormat(), value, fs);
-        else
-            text = FloatToStrF(value, Thousands() ? ffNumber : ffFixed, 15, Decimal(), fs);
-        break;
+    case vtFloat: text = FloatValueText(value); break;
     case vtHex: {
         // The 32-bit pattern, so that the text reads back as the same value.
         const Int64 rounded =

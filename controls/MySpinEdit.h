@@ -491,10 +491,17 @@ public:
     // The number of a text as this field reads its own (its type, separators and type range); on an error Value
     // is untouched. What the field hands on as text reads back the same here.
     TTypedNumberError ReadNumberText(const QString& Text, Extended& Value) const;
+    // The same, a decimal number rounded to the digits the field shows: what a field that shows the value it
+    // holds again once it takes the text (a bound one) holds.
+    TTypedNumberError ReadShownNumberText(const QString& Text, Extended& Value) const;
 
 protected:
     TTypedNumberError ReadNumber(Extended& Value) const override;
     void WriteValueText(Extended Value) override;
+
+private:
+    // A decimal number as the field shows it: its display format, else its decimals.
+    QString FloatValueText(Extended Value) const;
 };
 
 class TMySpinEdit : public TMyCustomSpinEdit

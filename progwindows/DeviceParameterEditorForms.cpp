@@ -100,6 +100,7 @@ TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_
         dialog->SetParameterItem(Item);
         return dialog->ShowModal() == mrOk;
     };
+    FParameterList_Frm->OnValueSetByUser = [this](TParameterItem* Item) { NoteValueGivenByUser(Item); };
 
     QWidget* statusBar = CreateStatusPanelRow(
         this, QStringLiteral("DeviceStatusBar"),
@@ -557,6 +558,8 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(bool EndError)
         FStartDownloadSettingsToDeviceOn = false;
         return;
     }
+    if (status == sys_stat_SendParams || status == sys_stat_SendSettings)
+        FValuesGivenNotKept.clear();
     if (FExitOnDownloadComplete && FExitOnDownloadCompleteEnabled
         && (status == sys_stat_SendParams || status == sys_stat_SendSettings))
         SetModalResult(mrOk);
@@ -700,12 +703,31 @@ void TDeviceParameterEditorForm::WriteCheckedParametersToDevice()
         return;
     TBaseHARTNetwork* network = Network();
     const Byte index = Byte(FDevice->MyDevID());
-    // In quick mode the caller's handlers follow the download.
-    if (FQuickMode)
+    // In quick mode, and for a caller that loads a file for its download (also once the form was shown for the
+    // user to correct the file), the caller's handlers follow the download and tell its outcome.
+    const bool callerFollows = FQuickMode || DownloadForCaller();
+    if (callerFollows)
         DisconnectHARTNetwork();
     FStartDownloadSettingsToDeviceOn = true;
     driver->PrepareParamWriteBatch();
     network->StartSingleBatchCommandList(index, sys_stat_SendParams);
+    HandedDownloadStarted(callerFollows);
+}
+
+bool TDeviceParameterEditorForm::DownloadForCaller() const
+{
+    return FExitOnDownloadComplete && FExitOnDownloadCompleteEnabled && !FQuickMode;
+}
+
+void TDeviceParameterEditorForm::HandedDownloadStarted(bool CallerFollows)
+{
+    if (!CallerFollows)
+        return;
+    // What was given goes to the device, and the caller tells how it went.
+    FValuesGivenNotKept.clear();
+    // A form shown for the user to correct the file has done its work: the caller shows the download.
+    if (isVisible())
+        SetModalResult(mrOk);
 }
 
 void TDeviceParameterEditorForm::WriteCheckedParametersToTM450(THART_QelTM450* aDriver)
@@ -737,11 +759,13 @@ void TDeviceParameterEditorForm::WriteCheckedParametersToTM450(THART_QelTM450* a
     }
     TBaseHARTNetwork* network = Network();
     const Byte index = Byte(FDevice->MyDevID());
-    if (FQuickMode)
+    const bool callerFollows = FQuickMode || DownloadForCaller();
+    if (callerFollows)
         DisconnectHARTNetwork();
     FStartDownloadSettingsToDeviceOn = true;
     aDriver->PrepareParamWriteBatch();
     network->StartSingleBatchCommandList(index, sys_stat_SendParams);
+    HandedDownloadStarted(callerFollows);
 }
 
 void TDeviceParameterEditorForm::ReadCheckedParametersFromDevice()
@@ -841,6 +865,7 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
     };
     loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) {
         CloseProgressWindow();
+        NoteValuesOfAnotherType();
         if (SuccessedOK) {
             FNewParamHolderLoadedOk = true;
             if (!FQuickMode)
@@ -1208,7 +1233,9 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList,
 
 void TDeviceParameterEditorForm::SaveToFileGombClick()
 {
-    SaveParametersToFile(FParameterList_Frm->ParameterHolder());
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    if (SaveParametersToFile(FParameterList_Frm->ParameterHolder()) && alive)
+        FValuesGivenNotKept.clear();
 }
 
 Integer TDeviceParameterEditorForm::SaveToFile(const QString& aFileName)
@@ -1264,8 +1291,21 @@ Integer TDeviceParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QSt
 // ---------------------------------------------------------------------------------------------------------
 // Apply and download
 
+void TDeviceParameterEditorForm::NoteValuesOfAnotherType()
+{
+    FValuesOfAnotherType.clear();
+    TParameterHolder* loaded = FParameterSaveAndLoader->TemporaryParameterHolder();
+    TParameterItems* items = loaded ? loaded->Parameters() : nullptr;
+    for (int i = 0; items && i < items->Count(); ++i)
+        if (const TParameterItem* item = items->GetItem(i);
+            item->Used() && item->Checked() && item->StatusIndex() == pstTypeNotMatch)
+            FValuesOfAnotherType.insert(item->ParameterNumberID());
+}
+
 void TDeviceParameterEditorForm::ApplyAllGombClick()
 {
+    // The ticks as the user left them say which values of another type go in.
+    NoteValuesOfAnotherType();
     const Integer applied = FParameterSaveAndLoader->ApplyParameter();
     if (applied <= 0) {
         // The user corrects what the box names: each parameter the check refused, with its reason.
@@ -1329,6 +1369,22 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
         }
         question += QStringLiteral("\r\n") + tr("To be written: %1.").arg(names.join(QStringLiteral(", "))) + leftOutText;
     }
+    // A value the file holds in another type than the device's parameter goes in converted to the parameter's type:
+    // the user hears which before anything is written.
+    // A file of the device's own model (a text file keeps no types) converts nothing the user need hear of: only one
+    // of another model, taken after the model question (its loaded type shown as a warning), is told.
+    const bool otherModel =
+        ui->LoadedDeviceType_StaticText->palette().color(QPalette::Window) == QColor(Qt::yellow);
+    QStringList converted;
+    for (Integer number : otherModel ? FValuesOfAnotherType : std::set<Integer>{})
+        if (const TParameterItem* item = FParameterHolder->Parameters()->GetItemByPID(number);
+            item && item->Used() && item->Checked() && !item->ReadOnlyParameter())
+            converted << item->GetDisplayName();
+    if (!converted.isEmpty())
+        question += QStringLiteral("\r\n")
+                    + tr("Of another type in the file than the device's parameter, converted to the parameter's type: "
+                         "%1.")
+                          .arg(converted.join(QStringLiteral(", ")));
     if (MessageDlg(question, mtConfirmation, {mbYes, mbCancel}) == mrYes)
         WriteCheckedParametersToDevice();
 }
@@ -1338,7 +1394,59 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
 
 bool TDeviceParameterEditorForm::CloseQuery()
 {
-    return !FFileLoadRunning && TForm::CloseQuery();
+    if (FFileLoadRunning)
+        return false;
+    // A close that ends an action (Apply, a download) keeps what the action took.
+    if (ModalResult() != mrOk && !KeepValuesGivenBeforeClose())
+        return false;
+    return TForm::CloseQuery();
+}
+
+void TDeviceParameterEditorForm::NoteValueGivenByUser(TParameterItem* Item)
+{
+    if (Item)
+        FValuesGivenNotKept.insert(Item->ParameterNumberID());
+}
+
+bool TDeviceParameterEditorForm::KeepValuesGivenBeforeClose()
+{
+    TParameterHolder* shown = FParameterList_Frm->ParameterHolder();
+    if (FValuesGivenNotKept.empty() || !shown)
+        return true;
+    TParameterItems* items = shown->Parameters();
+    QStringList names;
+    std::vector<TParameterItem*> given;
+    for (Integer number : FValuesGivenNotKept)
+        if (TParameterItem* item = items->GetItemByPID(number); item && item->Used()) {
+            given.push_back(item);
+            names << item->GetDisplayName();
+        }
+    if (given.empty())
+        return true;
+    const bool write = ui->DownloadToDeviceGomb->isVisible() && ui->DownloadToDeviceGomb->isEnabled();
+    const QString question =
+        write ? tr("The parameters changed: %1\r\nDownload the new settings (parameters) into the device?")
+              : tr("The parameters changed: %1\r\nSave the parameters to a file?");
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    const int answer = MessageDlg(question.arg(names.join(QStringLiteral(", "))), mtConfirmation, mbYesNoCancel);
+    if (!alive || answer == mrCancel)
+        return false;
+    if (answer == mrNo) {
+        FValuesGivenNotKept.clear();
+        return true;
+    }
+    // The values given go along with what is ticked, as the button's own action takes it.
+    for (TParameterItem* item : given)
+        item->SetChecked(true);
+    if (write) {
+        // The form stays for the download's outcome.
+        WriteCheckedParametersToDevice();
+        return false;
+    }
+    if (!SaveParametersToFile(shown) || !alive)
+        return false;
+    FValuesGivenNotKept.clear();
+    return true;
 }
 
 void TDeviceParameterEditorForm::DoShow()

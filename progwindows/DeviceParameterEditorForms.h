@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class TSettingsFileLoadEdits;
@@ -144,7 +145,9 @@ public:
     TNotifyEvent OnWindowClosed;
     TNotifyEvent OnWindowAfterShow;
 
-    // Not while a file is read: its progress lets the message loop turn.
+    // Not while a file is read: its progress lets the message loop turn. Values the user gave that are neither
+    // saved nor written are asked about first: Yes saves them (writes them, where "Download" would), No drops
+    // them, Cancel keeps the form.
     bool CloseQuery() override;
 
 protected:
@@ -196,10 +199,22 @@ protected:
     void BindDeviceInfo(TDeviceIdentData* Value);
     // "Save to file..." and "Download" by the ticks of the list the frame shows.
     void RefreshButtonsByTicks();
+    // The user gave the parameter a value in the list (the value dialog, its default or last value): an edit the
+    // close asks about until it is saved or written.
+    void NoteValueGivenByUser(TParameterItem* Item);
     // The form's list holds parameters that a file's values may be applied to.
     bool HasListToApplyTo() const;
 
 private:
+    // The close's question about the values given and not kept; false keeps the form.
+    bool KeepValuesGivenBeforeClose();
+    // The ticked values of the loaded list that the file holds in another type than the device's parameter.
+    void NoteValuesOfAnotherType();
+    // A download of a file loaded for the caller (LoadFromFile) that the form, shown for the user to correct the
+    // file, starts: the caller follows it, as it follows a quick one.
+    bool DownloadForCaller() const;
+    // After the start of a download: one the caller follows ends the form's part.
+    void HandedDownloadStarted(bool CallerFollows);
     struct TSavedHandler
     {
         // Put back only while the network still runs on that transport (null: a handler of the network).
@@ -277,4 +292,8 @@ protected:
     bool FSaveFileOverWrite = false;
     Byte FUserSecurityLevel = 17;
     bool FClosedFired = false;
+    // The parameters (by number) the user gave a value that is neither saved nor written yet.
+    std::set<Integer> FValuesGivenNotKept;
+    // The values the file held in another type than the device's parameter, by number, as last ticked.
+    std::set<Integer> FValuesOfAnotherType;
 };

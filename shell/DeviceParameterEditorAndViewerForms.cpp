@@ -42,6 +42,7 @@ TDeviceParameterEditorViewerForm::TDeviceParameterEditorViewerForm(TComponent* A
     ParameterListFrame()->ValueAbsent = [this](const TParameterItem* Item) { return ValueAbsent(Item); };
     ParameterListFrame()->OnValueSetByUser = [this](TParameterItem* Item) {
         FValuesHeld.insert(Item->ParameterNumberID());
+        NoteValueGivenByUser(Item);
         ParameterListFrame()->RefreshValues();
     };
 }

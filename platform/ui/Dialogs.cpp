@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/IniFiles.h"
 
+#include "platform/ui/FileIconProvider.h"
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
@@ -214,6 +215,7 @@ public:
     {
         const TOwnedDialog<QFileDialog> held(new QFileDialog(DialogParent(), Request.Title, Request.InitialDir));
         QFileDialog& dialog = *held.Get();
+        dialog.setIconProvider(&FileDialogIconProvider());
         const bool save = Request.Kind == fdkSave;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (save)

@@ -6118,6 +6118,22 @@ Prüfen Sie die Datei!</translation>
         <source>These values cannot be applied: %1.</source>
         <translation>Diese Werte können nicht übernommen werden: %1.</translation>
     </message>
+    <message>
+        <source>Of another type in the file than the device&apos;s parameter, converted to the parameter&apos;s type: %1.</source>
+        <translation>In der Datei von anderem Typ als der Parameter des Geräts, in den Typ des Parameters umgewandelt: %1.</translation>
+    </message>
+    <message>
+        <source>The parameters changed: %1<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>Die Parameter wurden geändert: %1<byte value="xd"/>
+Die neuen Einstellungen (Parameter) in das Gerät herunterladen?</translation>
+    </message>
+    <message>
+        <source>The parameters changed: %1<byte value="xd"/>
+Save the parameters to a file?</source>
+        <translation>Die Parameter wurden geändert: %1<byte value="xd"/>
+Die Parameter in eine Datei speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

@@ -6118,6 +6118,22 @@ Ellenőrizze a fájlt!</translation>
         <source>These values cannot be applied: %1.</source>
         <translation>Ezek az értékek nem vehetők át: %1.</translation>
     </message>
+    <message>
+        <source>Of another type in the file than the device&apos;s parameter, converted to the parameter&apos;s type: %1.</source>
+        <translation>A fájlban más típusú, mint a készülék paramétere, a paraméter típusára átalakítva: %1.</translation>
+    </message>
+    <message>
+        <source>The parameters changed: %1<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>A paraméterek megváltoztak: %1<byte value="xd"/>
+Letölti az új beállításokat (paramétereket) a készülékbe?</translation>
+    </message>
+    <message>
+        <source>The parameters changed: %1<byte value="xd"/>
+Save the parameters to a file?</source>
+        <translation>A paraméterek megváltoztak: %1<byte value="xd"/>
+Menti a paramétereket fájlba?</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

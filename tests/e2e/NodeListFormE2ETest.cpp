@@ -1389,6 +1389,65 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     ASSERT_TRUE(WaitAllIdle());
 }
 
+// A file of another model loaded into an LN330 ("Load Settings from file...", Yes to the model question): a value
+// the file holds in another type than the LN330's parameter, that the parameter can take, stays ticked and goes in
+// converted, and the Download's question names it before anything is written; the Download ends with its outcome
+// told by the node window. Before, the question named no conversion.
+TEST_F(NodeListFormE2ETest, AFileOfAnotherModelTellsWhatItConvertsAndHowItsDownloadEnded)
+{
+    auto* sim = dynamic_cast<TSimQelDevice*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
+    ASSERT_TRUE(sim);
+    Host.WithModelLocked([&] {
+        sim->SetParameterValue(11, 20);
+        sim->SetParameterValue(16, 0);
+    });
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Detect());
+    Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    {
+        // P11 a whole number for the LN330's float; P16 a float for its whole number.
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Parameter_Settings_File>\n  <Header>\n"
+                  "    <Title>parameter list</Title>\n    <Version>2.1.0.0</Version>\n"
+                  "    <ModuleVersion>2.0.0.0</ModuleVersion>\n"
+                  "    <LocalSettings DecimalSeparator=\",\" ListItemSeparator=\";\" DateFormat=\"dd.mm.yy\" "
+                  "DateSeparator=\".\" TimeFormat=\"hh:mm:ss\" TimeSeparator=\":\" />\n"
+                  "    <Creation Date=\"14.12.26\" Time=\"23:24:48\" />\n    <DeviceDatas>\n"
+                  "      <FactoryInfo FactoryID=\"151\" FactoryName=\"Vantor\" />\n"
+                  "      <TypeInfo TypeID=\"236\" TypeName=\"TM450\" />\n"
+                  "      <SerialNumber>Q0001234</SerialNumber>\n      <DevID>1048580</DevID>\n"
+                  "      <Tag>TM450</Tag>\n    </DeviceDatas>\n    <Record_Number>2</Record_Number>\n"
+                  "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n"
+                  "    <Item ID=\"11\" Type=\"1\" Value=\"5\" />\n"
+                  "    <Item ID=\"16\" Type=\"0\" Value=\"2\" />\n"
+                  "  </Parameters_Data>\n</Parameter_Settings_File>\n");
+    }
+    // The file checks out: the download's question comes at once.
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes); // the model question
+    Dialogs.AnswerMessage(mrYes); // the download's question
+    Dialogs.AnswerMessage(mrOk);  // the outcome
+    Form->SelectRow(0);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitAllIdle());
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 3) << Dialogs.MessageTexts().join('\n').toStdString();
+    const QString question = Dialogs.MessageTexts()[1];
+    EXPECT_TRUE(question.contains(QStringLiteral("To be written: P11, P16.")));
+    EXPECT_TRUE(question.endsWith(QStringLiteral(
+        "\r\nOf another type in the file than the device's parameter, converted to the parameter's type: P11, P16.")))
+        << question.toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts()[2], "The settings from the file were downloaded into the device.\r\n" + file);
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(sim->ParameterValue(11), 5);
+        EXPECT_EQ(sim->ParameterValue(16), 2);
+    });
+
+    EXPECT_TRUE(Form->isEnabled());
+}
+
 // A parameter the device does not answer for (it answers its read "invalid selection", as a device without it does)
 // was never read: the node window's "Save Settings to file" reads the device, leaves that one out of the file and
 // says so; the file loaded back names nothing of it to be written. Before, the file held the list's definition for

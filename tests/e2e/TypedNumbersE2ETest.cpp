@@ -24,6 +24,7 @@
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelY320Device.h"
+#include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/TestSupport.h"
 
@@ -544,6 +545,18 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     EXPECT_EQ(field->Text(), held);
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
+
+    // More digits than the field shows (three decimals): the device gets the number the field shows, 6.123, never
+    // the 6.12345 the user does not see.
+    Dialogs.Clear();
+    ASSERT_EQ(field->Decimal(), 3);
+    ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("6.12345")));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->Text(), QStringLiteral("6.123"));
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 6.123);
+    Dialogs.AnswerMessage(mrYes);
+    ASSERT_NO_FATAL_FAILURE(Click(send));
+    EXPECT_FLOAT_EQ(float(SimValue(4)), 6.123f);
 }
 
 // A whole number typed with the user's thousand separators into a bound field of whole numbers that hands on
@@ -850,6 +863,78 @@ TEST_P(NumberFieldSweepE2ETest, EveryNumberFieldRefusesATextThatReadsTwoWays)
     EXPECT_GT(swept, 0);
     std::cout << "Number fields of the " << GetParam().Family << " window: " << swept << " typed into ("
               << sweptNames.size() << " fields), " << notShown << " not shown or not editable" << std::endl;
+}
+
+// Every field of a family's programming window that shows decimals holds the number it shows: after a number
+// typed with one digit more than the field shows and Enter, what the window writes (the bound parameter, or the
+// field's value) is the number the field shows, in the Basic and the Advanced view. Before, a field bound to the
+// second parameter model showed 6.123 and wrote the 6.12345 typed.
+TEST_P(NumberFieldSweepE2ETest, EveryDecimalFieldHoldsTheNumberItShows)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    int swept = 0;
+    QStringList notTaken;
+    InWindow([&] {
+        for (const bool advanced : {false, true}) {
+            SCOPED_TRACE(advanced ? "Advanced" : "Basic");
+            if (advanced)
+                QTest::mouseClick(Window->ProfileModeSwitchButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            QList<QWidget*> fields;
+            for (QWidget* w : Window->findChildren<QWidget*>())
+                if (ReadByTheSharedParser(w))
+                    fields << w;
+            for (QWidget* w : fields) {
+                ShowPageOf(w);
+                QApplication::processEvents();
+                auto* edit = dynamic_cast<TMyBaseSpinEdit*>(w);
+                auto* box = qobject_cast<QDoubleSpinBox*>(w);
+                const bool readOnly = (edit && edit->isReadOnly()) || (box && box->isReadOnly());
+                const int decimals = edit ? (edit->ValueType() == vtFloat ? edit->Decimal() : 0)
+                                          : (box ? box->decimals() : 0);
+                if (!w->isVisible() || !w->isEnabled() || readOnly || decimals <= 0)
+                    continue;
+                SCOPED_TRACE(w->objectName().toStdString());
+                FieldSweep::TField field;
+                field.Widget = w;
+                const double step = std::pow(10.0, -decimals);
+                const double current = FieldSweep::NumberShown(field);
+                bool taken = false;
+                // One step below where the value stands at its upper limit.
+                for (const double number : {current, current - step, current + step}) {
+                    if (FieldSweep::BeyondItsLimits(field, number))
+                        continue;
+                    Dialogs.Clear();
+                    Dialogs.AnswerMessage(mrOk);
+                    TypeInto(w, FieldSweep::NumberKeys(number, decimals) + QLatin1Char('4'));
+                    QTest::keyClick(w, Qt::Key_Return);
+                    QApplication::processEvents();
+                    if (!Dialogs.MessageTexts().isEmpty())
+                        continue;
+                    const double shown = FieldSweep::NumberShown(field);
+                    double held = 0;
+                    if (const TBaseParamItem* item = FieldSweep::BoundItemOf(w))
+                        item->ReadValueAsDouble(held);
+                    else
+                        held = edit ? double(edit->Value()) : box->value();
+                    EXPECT_NEAR(held, shown, 1e-6 * std::max(1.0, std::abs(shown)))
+                        << "typed " << (FieldSweep::NumberKeys(number, decimals) + QLatin1Char('4')).toStdString();
+                    taken = true;
+                    break;
+                }
+                ++swept;
+                if (!taken)
+                    notTaken << w->objectName();
+            }
+        }
+        // The edits stay unsent: the window closes without them.
+        Dialogs.AnswerOthersWith(
+            {[](const TMessageDlgRequest& Request) { return Request.Buttons.Contains(mbNo) ? mrNo : mrOk; }, {}, {}});
+    });
+    EXPECT_GT(swept, 0);
+    std::cout << "Decimal fields of the " << GetParam().Family << " window: " << swept << " typed into, "
+              << notTaken.size() << " taking no nearby number (" << notTaken.join(' ').toStdString() << ")"
+              << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NumberFieldSweepE2ETest,

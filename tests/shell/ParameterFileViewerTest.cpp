@@ -5,12 +5,14 @@
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/EditParameterForms.h"
 #include "progwindows/ParameterList_frameU.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "service/VMTContainer.h"
@@ -630,4 +632,87 @@ TEST_F(ParameterFileViewerTest, AValueOutOfRangeIsNamedWithItsReasonWhole)
     QTest::mouseClick(Viewer->ApplyAllGomb(), Qt::LeftButton);
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(Dialogs.MessageTexts().front().contains(named)) << Dialogs.MessageTexts().front().toStdString();
+}
+
+// A value the user gave a row (double click, a number typed, Ok) and did not save is asked about when the viewer
+// closes as the window manager closes it: Yes saves the file with it, No drops it, Cancel keeps the viewer and the
+// value. Before, the viewer closed at once and the value was gone.
+TEST_F(ParameterFileViewerTest, AValueGivenAndNotSavedIsAskedAboutAtTheClose)
+{
+    const QString question = QStringLiteral("The parameters changed: %1\r\nSave the parameters to a file?");
+    struct TCase
+    {
+        TModalResult Answer;
+        bool Closes;
+        bool Saved;
+    };
+    for (const TCase c : {TCase{mrYes, true, true}, TCase{mrNo, true, false}, TCase{mrCancel, false, false}}) {
+        SCOPED_TRACE(int(c.Answer));
+        Viewer = CreateOwned<TViewerProbe>(nullptr);
+        Dialogs.Clear();
+        ASSERT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("ln.txt"), 3, {{3, 2}, {13, 1}})), 1);
+        Viewer->show();
+        QApplication::processEvents();
+        TParameterList_Frame* list = Viewer->ParameterListFrame();
+        QTreeWidgetItem* row = nullptr;
+        for (int r = 0; r < list->RowCount(); ++r)
+            if (list->Row(r)->data(0, TParameterList_Frame::rrParamNum).toInt() == 3)
+                row = list->Row(r);
+        ASSERT_NE(row, nullptr);
+        list->ParameterListView()->setCurrentItem(row);
+        // The value dialog: a number typed, Ok.
+        Dialogs.AnswerModal([](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TEditParameterForm*>(Form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            for (TMySpinEdit* field : dialog->findChildren<TMySpinEdit*>())
+                if (field->isVisible()) {
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, QStringLiteral("5"));
+                }
+            return dialog->OkGombClick() ? mrOk : mrCancel;
+        });
+        list->ParameterListView()->scrollToItem(row);
+        const QRect cell = list->ParameterListView()->visualItemRect(row);
+        // A double click is a press, a release and the second press.
+        QTest::mouseClick(list->ParameterListView()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->ParameterListView()->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_EQ(P(3)->Value(), 5);
+        const QString saved = Dir.filePath(QStringLiteral("given.par"));
+        QFile::remove(saved);
+        Dialogs.AnswerMessage(c.Answer);
+        if (c.Answer == mrYes) {
+            Dialogs.AnswerFile(saved);
+            Dialogs.AnswerMessage(mrOk);
+        }
+        Viewer->close();
+        EXPECT_EQ(Viewer->isVisible(), !c.Closes);
+        ASSERT_GE(Dialogs.MessageTexts().size(), 1);
+        EXPECT_EQ(Dialogs.MessageTexts()[0], question.arg(P(3)->GetDisplayName()));
+        EXPECT_EQ(QFile::exists(saved), c.Saved);
+        EXPECT_EQ(P(3)->Value(), 5) << "the value stays where it was given";
+        if (c.Saved) {
+            // The file holds the value given, read back by another viewer.
+            TOwnedPtr<TViewerProbe> reader = CreateOwned<TViewerProbe>(nullptr);
+            ASSERT_EQ(reader->LoadFromFile(false, saved), 1);
+            ASSERT_NE(reader->CurrentDevice(), nullptr);
+            EXPECT_EQ(reader->CurrentDevice()->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->Value(), 5);
+            // Saved: the close asks no more.
+            Dialogs.Clear();
+            Viewer->show();
+            Viewer->close();
+            EXPECT_FALSE(Viewer->isVisible());
+            EXPECT_TRUE(Dialogs.Shown().empty());
+        }
+        if (!c.Closes) {
+            // Cancel kept it: the next close asks again.
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(mrNo);
+            Viewer->close();
+            EXPECT_FALSE(Viewer->isVisible());
+            EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+        }
+    }
 }
