@@ -290,6 +290,7 @@ void TDeviceParameterEditorForm::SetDownloadModeEnabled(bool Value)
 void TDeviceParameterEditorForm::ShowLoadedDeviceType(const QString& Text, bool Warning)
 {
     ui->LoadedDeviceType_StaticText->setText(Text);
+    FLoadedOfAnotherModel = Warning;
     SetLabelBackground(ui->LoadedDeviceType_StaticText, Warning ? QColor(Qt::yellow) : ButtonFace());
 }
 
@@ -978,6 +979,7 @@ void TDeviceParameterEditorForm::LoadedDeviceInfoMismatch(TDeviceIdentData* Sele
                   + QStringLiteral("\r\n")
                   + tr("Are you sure you want to continue loading the data from the file? May result in malfunction!");
     LoadingContinue = MessageDlg(message, mtWarning, mbYesNo) == mrYes;
+    FLoadedOfAnotherModel = true;
     SetLabelBackground(ui->LoadedDeviceType_StaticText, QColor(Qt::yellow));
 }
 
@@ -1372,9 +1374,8 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
     // A value the file holds in another type than the device's parameter goes in converted to the parameter's type:
     // the user hears which before anything is written.
     // A file of the device's own model (a text file keeps no types) converts nothing the user need hear of: only one
-    // of another model, taken after the model question (its loaded type shown as a warning), is told.
-    const bool otherModel =
-        ui->LoadedDeviceType_StaticText->palette().color(QPalette::Window) == QColor(Qt::yellow);
+    // of another model, taken after the model question, is told.
+    const bool otherModel = FLoadedOfAnotherModel;
     QStringList converted;
     for (Integer number : otherModel ? FValuesOfAnotherType : std::set<Integer>{})
         if (const TParameterItem* item = FParameterHolder->Parameters()->GetItemByPID(number);

@@ -268,6 +268,8 @@ protected:
     bool FNewParamHolderLoadedOk = false;
     TDeviceHozzaferesForm* FWaitProgressForm = nullptr;
     bool FQuickMode = false;
+    // The file loaded last is of another model than the device's, taken after the model question.
+    bool FLoadedOfAnotherModel = false;
     bool FAnyError = false;
     bool FDownloadModeEnabled = false;
     bool FShowFormATFoundError = true;
