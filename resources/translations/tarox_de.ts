@@ -6126,7 +6126,7 @@ Prüfen Sie die Datei!</translation>
         <source>The parameters changed: %1<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>Die Parameter wurden geändert: %1<byte value="xd"/>
-Die neuen Einstellungen (Parameter) in das Gerät herunterladen?</translation>
+Die neuen Einstellungen (Parameter) in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>The parameters changed: %1<byte value="xd"/>

@@ -6126,7 +6126,7 @@ Ellenőrizze a fájlt!</translation>
         <source>The parameters changed: %1<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>A paraméterek megváltoztak: %1<byte value="xd"/>
-Letölti az új beállításokat (paramétereket) a készülékbe?</translation>
+Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     </message>
     <message>
         <source>The parameters changed: %1<byte value="xd"/>

@@ -1439,7 +1439,8 @@ TEST_F(NodeListFormE2ETest, AFileOfAnotherModelTellsWhatItConvertsAndHowItsDownl
     EXPECT_TRUE(question.endsWith(QStringLiteral(
         "\r\nOf another type in the file than the device's parameter, converted to the parameter's type: P11, P16.")))
         << question.toStdString();
-    EXPECT_EQ(Dialogs.MessageTexts()[2], "The settings from the file were downloaded into the device.\r\n" + file);
+    EXPECT_EQ(Dialogs.MessageTexts()[2],
+              "The settings from the file were downloaded into the device.\r\n" + file + "\r\nWritten: P11, P16.");
     Host.WithModelLocked([&] {
         EXPECT_EQ(sim->ParameterValue(11), 5);
         EXPECT_EQ(sim->ParameterValue(16), 2);

@@ -387,9 +387,10 @@ TEST_F(VMTFrameE2ETest, ASavedTableNamesTheWindowsUnitByItsCode)
         step.Do();
         const QString file = dir.filePath(QStringLiteral("table%1.lin").arg(++n));
         Dialogs.AnswerFile(file, 1);
-        Dialogs.AnswerMessage(mrOk);
         window->VMTOnOffFrm()->SaveToFileClick();
-        EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Saved to the file \"%1\".").arg(file));
+        // The window's line names the file saved.
+        EXPECT_EQ(window->OutcomeLine()->text(),
+                  QStringLiteral("The linearisation table was saved to the file \"%1\".").arg(file));
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(QFile::encodeName(file).constData()));
         const pugi::xml_node items = doc.child("VMT_Settings_File").child("VMT_Data");

@@ -178,7 +178,6 @@ protected:
         ASSERT_NE(frame, nullptr);
         const QString file = Dir.filePath(QStringLiteral("table%1.lin").arg(++Saved));
         Dialogs.AnswerFile(file, 1);
-        Dialogs.AnswerMessage(mrOk);
         // A table the window did not read at its opening is read with the frame's "Get" first.
         if (frame->VMT_Holders() && frame->VMT_Holders()->TableSize() == 0) {
             QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb")), Qt::LeftButton);
@@ -186,7 +185,11 @@ protected:
             QApplication::processEvents();
         }
         frame->SaveToFileClick();
-        ASSERT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Saved to the file \"%1\".").arg(file)) << aWhat.toStdString();
+        // The window's line names the file saved.
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->OutcomeLine()->text().endsWith(QStringLiteral("saved to the file \"%1\".").arg(file)))
+            << window->OutcomeLine()->text().toStdString() << " " << aWhat.toStdString();
         TSavedUnits units;
         ASSERT_TRUE(ReadSavedUnits(file, units)) << aWhat.toStdString();
         SCOPED_TRACE(aWhat.toStdString());
